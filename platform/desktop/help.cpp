@@ -1,0 +1,171 @@
+#include "platform/desktop/help.h"
+
+#include "platform/desktop/dialog.h"
+#include "platform/installation.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+namespace korva {
+namespace {
+
+QList<HelpTopic> composedTopics;
+
+HelpTopic ReadTopic(const QFileInfo& source)
+{
+    QFile file(source.filePath());
+    HelpTopic topic{.fileName = source.fileName()};
+    if (!file.open(QIODevice::ReadOnly))
+        return topic;
+    topic.markdown = QString::fromUtf8(file.readAll());
+    if (topic.markdown.startsWith("<!--")) {
+        for (const QString& word : topic.markdown.section('\n', 0, 0).split(' ')) {
+            if (const int context = word.toInt())
+                topic.contexts << context;
+        }
+        topic.markdown = topic.markdown.section('\n', 1);
+    }
+    topic.title = topic.markdown.section("# ", 1).section('\n', 0, 0);
+    return topic;
+}
+
+class HelpWindow : public QDialog {
+public:
+    explicit HelpWindow(QWidget* parent) : QDialog(parent), topics_(LoadHelpTopics())
+    {
+        setObjectName("help");
+        setWindowTitle("KORVA-VELMO Help");
+        setAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_QuitOnClose, false);
+        resize(880, 600);
+
+        search_->setPlaceholderText("Search for help on...");
+        search_->setClearButtonEnabled(true);
+        for (const HelpTopic& topic : topics_)
+            list_->addItem(topic.title);
+        page_->setOpenLinks(false);
+        page_->document()->setDocumentMargin(16);
+
+        auto* index = new QWidget;
+        auto* column = new QVBoxLayout(index);
+        column->setContentsMargins({});
+        column->addWidget(search_);
+        column->addWidget(list_);
+        auto* splitter = new QSplitter;
+        splitter->addWidget(index);
+        splitter->addWidget(page_);
+        splitter->setStretchFactor(1, 1);
+        splitter->setSizes({250, 630});
+        (new QVBoxLayout(this))->addWidget(splitter);
+
+        connect(search_, &QLineEdit::textChanged, this, &HelpWindow::Filter);
+        connect(list_, &QListWidget::currentRowChanged, this, &HelpWindow::Display);
+        connect(page_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+            Open([&](const HelpTopic& topic) { return topic.fileName == link.path(); });
+        });
+    }
+
+    // Opens the first topic that matches, else the first of all.
+    void Open(const std::function<bool(const HelpTopic&)>& matches)
+    {
+        search_->clear();
+        const auto topic = std::find_if(topics_.begin(), topics_.end(), matches);
+        list_->setCurrentRow(topic == topics_.end() ? 0 : static_cast<int>(topic - topics_.begin()));
+        list_->setFocus();
+        show();
+        raise();
+        activateWindow();
+    }
+
+    void StartSearch() { search_->setFocus(); }
+
+private:
+    void Filter(const QString& words)
+    {
+        for (int row = list_->count() - 1; row >= 0; --row) {
+            const bool found = topics_[row].markdown.contains(words, Qt::CaseInsensitive);
+            list_->setRowHidden(row, !found);
+            if (found && !words.isEmpty())
+                list_->setCurrentRow(row);
+        }
+    }
+
+    void Display(int row)
+    {
+        if (row < 0)
+            return;
+        page_->setMarkdown(topics_[row].markdown);
+        // Qt sets headings as tight as running text.
+        for (QTextBlock block = page_->document()->begin(); block.isValid(); block = block.next()) {
+            QTextBlockFormat format = block.blockFormat();
+            if (format.headingLevel() == 0)
+                continue;
+            format.setTopMargin(block.position() == 0 ? 0 : 18);
+            format.setBottomMargin(8);
+            QTextCursor(block).setBlockFormat(format);
+        }
+    }
+
+    const QList<HelpTopic> topics_;
+    QLineEdit* search_ = Named<QLineEdit>("search");
+    QListWidget* list_ = Named<QListWidget>("topics");
+    QTextBrowser* page_ = Named<QTextBrowser>("page");
+};
+
+QPointer<HelpWindow> openWindow;
+
+// A modal dialog blocks every window but its own children, so help asked for from one becomes its child.
+HelpWindow& TheWindow()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (openWindow && openWindow->parentWidget() != modal)
+        CloseHelp();
+    if (!openWindow)
+        openWindow = new HelpWindow(modal);
+    return *openWindow;
+}
+
+} // namespace
+
+QList<HelpTopic> LoadHelpTopics()
+{
+    QList<HelpTopic> topics;
+    for (const QFileInfo& file : QDir(InstalledData("help")).entryInfoList({"*.md"}, QDir::Files, QDir::Name))
+        topics << ReadTopic(file);
+    return topics + composedTopics;
+}
+
+void AddHelpTopic(HelpTopic topic)
+{
+    composedTopics << std::move(topic);
+}
+
+void ShowHelpTopic(int context)
+{
+    TheWindow().Open([context](const HelpTopic& topic) { return topic.contexts.contains(context); });
+}
+
+void ShowHelpContents()
+{
+    TheWindow().Open([](const HelpTopic&) { return true; });
+}
+
+void ShowHelpSearch()
+{
+    ShowHelpContents();
+    TheWindow().StartSearch();
+}
+
+void CloseHelp()
+{
+    delete openWindow;
+}
+
+} // namespace korva

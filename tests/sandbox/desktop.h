@@ -1,0 +1,37 @@
+// A real session bus and a real display for the programs that a test starts.
+#pragma once
+
+#include "tests/sandbox/sandbox.h"
+
+namespace korva::test {
+
+// Sets DBUS_SESSION_BUS_ADDRESS, for this process too.
+class SessionBus {
+public:
+    SessionBus();
+
+private:
+    Process daemon_;
+};
+
+// Xvfb with a window manager. Programs started from now on open their windows there.
+class Display {
+public:
+    Display();
+
+    // The ids of the visible windows whose title matches the regular expression.
+    static QStringList FindWindows(const QString& title);
+    // The first of them, once there is one; empty when none appears.
+    static QString WaitForWindow(const QString& title);
+
+    // Runs xdotool and gives its output.
+    static QString Do(const QStringList& arguments);
+    // Gives the window the keyboard and presses keys such as "alt+f" or "Return".
+    static void Press(const QString& window, const QStringList& keys);
+
+private:
+    Process server_;
+    Process windowManager_;
+};
+
+} // namespace korva::test
