@@ -120,7 +120,9 @@ void ConnectionDialog::accept()
     }
 
     connection_.name = name_->text().trimmed();
-    // A kind without a speed of its own still needs one, to select the logon script.
+    // A kind without a modem or a speed of its own still needs them, to select its scripts.
+    if (!Kind().hasModem && modem_->currentIndex() < 0)
+        modem_->setCurrentText(kDirectModem);
     const QList<BaudRate> speeds = Context().scripts.SpeedsOf(network_->currentText());
     if (!Kind().hasSpeed && !speeds.isEmpty() && !speeds.contains(connection_.comm.Baud))
         connection_.comm.Baud = speeds.first();
