@@ -1,0 +1,14 @@
+// Turns a screen's layout and values into the bytes that paint it.
+#pragma once
+
+#include "tools/practice_host/content.h"
+
+namespace korva::host {
+
+// They fill a layout's {name} references. The header takes client, library, file, database, document and
+// browseFormat from here too.
+using Values = QHash<QString, QString>;
+
+QByteArray RenderScreen(const ScreenLayout& layout, Values values);
+
+} // namespace korva::host
