@@ -59,11 +59,15 @@ enum class TpcReduction : std::int16_t {
     Quarter = 4,
 };
 
+constexpr bool Reduces(TpcReduction reduction)
+{
+    return reduction >= TpcReduction::Half && reduction <= TpcReduction::Quarter;
+}
+
 // The row of a reduced image in which a row of the full one lands.
 constexpr int ReducedRow(int row, TpcReduction reduction)
 {
-    const bool reduces = reduction >= TpcReduction::Half && reduction <= TpcReduction::Quarter;
-    return reduces ? row / static_cast<int>(reduction) : row;
+    return Reduces(reduction) ? row / static_cast<int>(reduction) : row;
 }
 
 constexpr int ReducedColumn(int column, TpcReduction reduction)
