@@ -3,8 +3,9 @@
 
 #include "include/tpc_codec.h"
 
-#define KORVA_IDLE_ENTRY(name) \
-    TpcResult name(TpcGroupRecord*, const TpcStreamOps*, const TpcStreamOps*, const TpcTileCallback*, TpcDecodeContext*) \
-    { \
-        return TpcResult::Done; \
+#define KORVA_IDLE_ENTRY(name)                                                                        \
+    TpcResult name(TpcGroupRecord*, const TpcStreamOps*, const TpcStreamOps*, const TpcTileCallback*, \
+                   TpcDecodeContext*)                                                                 \
+    {                                                                                                 \
+        return TpcResult::Done;                                                                       \
     }

@@ -1,5 +1,5 @@
-// TONECODE: the entries of the continuous-tone codec. None reads or writes anything, so such an image loads as a
-// zero-filled bitmap.
+// TONECODE: the entries of the continuous-tone codec. None reads or writes anything, so such an image loads
+// as a zero-filled bitmap.
 #pragma once
 
 #include "include/export.h"

@@ -1,4 +1,5 @@
-// The deep codes: arithmetically coded symbols, whose probabilities depend on the blocks to the left and above.
+// The deep codes: arithmetically coded symbols, whose probabilities depend on the blocks to the left and
+// above.
 #include "imaging/bilevel/format/coder_range.h"
 #include "imaging/bilevel/format/model_selector.h"
 #include "imaging/bilevel/mosaic.h"

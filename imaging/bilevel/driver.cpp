@@ -52,7 +52,8 @@ public:
     {
         if (rowsPerTile_ == 0 || Count() > kMaxTiles)
             return TpcResult::BadContainer;
-        const bool complete = input_.transfer(offsets_.data(), 1, TableBytes(), input_.stream) == TableBytes();
+        const bool complete =
+            input_.transfer(offsets_.data(), 1, TableBytes(), input_.stream) == TableBytes();
         return complete ? TpcResult::Done : TpcResult::ReadFailed;
     }
 
@@ -71,7 +72,8 @@ public:
     TpcResult GoTo(int tile, std::span<std::uint8_t> scratch) const
     {
         if (input_.seek && input_.tell) {
-            const bool refused = input_.seek(input_.stream, base_ + offsets_[tile], TpcSeekOrigin::Start) != 0;
+            const bool refused =
+                input_.seek(input_.stream, base_ + offsets_[tile], TpcSeekOrigin::Start) != 0;
             return refused ? TpcResult::SeekFailed : TpcResult::Done;
         }
         std::int64_t distance = std::int64_t{offsets_[tile]} - TableBytes();
@@ -85,7 +87,10 @@ public:
     }
 
 private:
-    std::int64_t Count() const { return std::max<std::int64_t>((height_ + rowsPerTile_ - 1) / rowsPerTile_, 1); }
+    std::int64_t Count() const
+    {
+        return std::max<std::int64_t>((height_ + rowsPerTile_ - 1) / rowsPerTile_, 1);
+    }
     int TableBytes() const { return static_cast<int>((Count() + 1) * sizeof offsets_[0]); }
 
     const TpcStreamOps& input_;

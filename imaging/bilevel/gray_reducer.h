@@ -1,4 +1,5 @@
-// Stands between a 1-bit decoder and its output, and writes a smaller image whose grays tell the share of ink.
+// Stands between a 1-bit decoder and its output, and writes a smaller image whose grays tell the share of
+// ink.
 #pragma once
 
 #include "include/tpc_codec.h"

@@ -24,8 +24,8 @@ public:
         TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
         TIFFOpenOptionsSetErrorHandlerExtR(options, Complain, this);
         TIFFOpenOptionsSetWarningHandlerExtR(options, Complain, this);
-        tiff_.reset(TIFFClientOpenExt("Group 4", mode, &buffer_, Read, Write, Seek, Close, Size, nullptr, nullptr,
-                                      options));
+        tiff_.reset(TIFFClientOpenExt("Group 4", mode, &buffer_, Read, Write, Seek, Close, Size, nullptr,
+                                      nullptr, options));
         TIFFOpenOptionsFree(options);
     }
 

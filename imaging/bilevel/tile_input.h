@@ -10,8 +10,8 @@ namespace korva {
 
 class TileInput {
 public:
-    // A byte count of 0 means that the tile's end is not recorded. A decoder may stop as many as `slack` bytes
-    // before or after the end.
+    // A byte count of 0 means that the tile's end is not recorded. A decoder may stop as many as `slack`
+    // bytes before or after the end.
     TileInput(const TpcStreamOps& input, std::span<std::uint8_t> buffer, std::uint32_t byteCount, int slack);
 
     // 0 after the last byte.

@@ -55,8 +55,10 @@ struct KindLayout {
 };
 
 constexpr KindLayout kLayouts[] = {
-    {TpcDibKind::Bilevel, 1, kPalettes.bilevel}, {TpcDibKind::Gray16, 4, kPalettes.gray16},
-    {TpcDibKind::Gray256, 8, kPalettes.gray256}, {TpcDibKind::ColorCube, 8, kPalettes.cube},
+    {TpcDibKind::Bilevel, 1, kPalettes.bilevel},
+    {TpcDibKind::Gray16, 4, kPalettes.gray16},
+    {TpcDibKind::Gray256, 8, kPalettes.gray256},
+    {TpcDibKind::ColorCube, 8, kPalettes.cube},
     {TpcDibKind::TrueColor, 24, {}},
 };
 

@@ -114,8 +114,9 @@ TpcResult DecodeContainer(const Module& library, const DecodeRequest& request, c
     if (!library.Bind(decode, "TPC_DECOMPRESS_BINARY_DATA"))
         return TpcResult::NoEntry;
     TpcGroupRecord group{};
-    const TpcResult result = decode(EntryFor(request.rendering.reduction).index, DepthOf(request.rendering.kind),
-                                    &group, &request.input, &output, &kNoTileCallback, &context);
+    const TpcResult result =
+        decode(EntryFor(request.rendering.reduction).index, DepthOf(request.rendering.kind), &group,
+               &request.input, &output, &kNoTileCallback, &context);
     const TpcTiffInfo& info = request.info;
     const bool agrees = group.width == info.width && group.height == info.height &&
                         group.compression == static_cast<std::uint32_t>(info.compression);
@@ -159,7 +160,10 @@ TpcDecodeContext ClampBox(int x, int y, int width, int height, int imageWidth, i
 {
     x = std::min(x, imageWidth - 1);
     y = std::min(y, imageHeight - 1);
-    return {.x = x, .y = y, .width = std::min(width, imageWidth - x), .height = std::min(height, imageHeight - y)};
+    return {.x = x,
+            .y = y,
+            .width = std::min(width, imageWidth - x),
+            .height = std::min(height, imageHeight - y)};
 }
 
 bool IsBilevel(TpcCompression compression)
@@ -175,8 +179,8 @@ TpcResult TPCDecompressBilevel(const DecodeRequest& request)
 
     const auto [reduction, kind] = request.rendering;
     TpcDecodeContext context = ContextFor(request);
-    TpcStream rows =
-        OutputFor(request, context, DepthOf(kind) == TpcDepthIndex::Bits1 ? TpcDibKind::Bilevel : kind, reduction);
+    TpcStream rows = OutputFor(request, context,
+                               DepthOf(kind) == TpcDepthIndex::Bits1 ? TpcDibKind::Bilevel : kind, reduction);
     const TpcStreamOps output = TPCInitWriteOps(rows);
     const TpcResult result = request.info.compression == Group4
                                  ? DecodeGroup4(library, request, output, context)

@@ -27,7 +27,8 @@ TpcRendering ChooseRendering(const TpcFileInfo& info, TpcDibKind kind, TpcReduct
         return {TpcReduction::Automatic, kind};
     if (reduction != TpcReduction::Automatic)
         return {reduction, kind};
-    const bool is200Dpi = info.compression == TpcCompression::Base200 || info.compression == TpcCompression::Deep200;
+    const bool is200Dpi =
+        info.compression == TpcCompression::Base200 || info.compression == TpcCompression::Deep200;
     return {is200Dpi ? TpcReduction::Third : TpcReduction::Quarter, TpcDibKind::Gray256};
 }
 

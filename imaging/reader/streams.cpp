@@ -11,7 +11,8 @@ constexpr int kRefused = 1;
 
 int TpcFileRead(void* buffer, int itemSize, int itemCount, void* stream)
 {
-    const qint64 read = static_cast<QFile*>(stream)->read(static_cast<char*>(buffer), qint64{itemSize} * itemCount);
+    const qint64 read =
+        static_cast<QFile*>(stream)->read(static_cast<char*>(buffer), qint64{itemSize} * itemCount);
     return read > 0 ? static_cast<int>(read / itemSize) : 0;
 }
 

@@ -1,4 +1,5 @@
-// The two sides of a decoding as a codec library sees them: the file that it reads, and the rows that it fills.
+// The two sides of a decoding as a codec library sees them: the file that it reads, and the rows that it
+// fills.
 #pragma once
 
 #include "include/tpc_codec.h"

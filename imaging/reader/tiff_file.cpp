@@ -70,7 +70,10 @@ private:
     static constexpr int kCountOffset = 4;
     static constexpr int kFieldOffset = 8;
 
-    qint64 ValueSize() const { return Type() == TiffType::Long ? sizeof(std::uint32_t) : sizeof(std::uint16_t); }
+    qint64 ValueSize() const
+    {
+        return Type() == TiffType::Long ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
+    }
     qint64 ArraySize() const { return Count() * ValueSize(); }
     qint64 ArrayOffset() const { return NumberAt<std::uint32_t>(tiff_, bytes_ + kFieldOffset); }
     bool IsInline() const { return ArraySize() <= kTiffEntrySize - kFieldOffset; }
@@ -189,7 +192,8 @@ std::optional<TpcTiffInfo> TIFFReadInfo(const TiffFile& tiff)
         if (entry.Tag() == TiffTag::FillOrder && entry.Type() == TiffType::Short)
             lowBitFirst = *value == kLowBitFirst;
     }
-    // The Group 4 entries know only the other bit order, and a file that counts as uncompressed is not loaded.
+    // The Group 4 entries know only the other bit order, and a file that counts as uncompressed is not
+    // loaded.
     if (lowBitFirst && info.compression == TpcCompression::Group4)
         info.compression = TpcCompression::Uncompressed;
     return info;

@@ -22,7 +22,8 @@ struct BlockFamily {
     int blockHeight; // the rows of a row group
     int bandBytes;   // of all the top rows of a band's row groups
     int contextCount;
-    // Whether the contexts come from one table of all pairs, and the models' indexes are the symbols themselves.
+    // Whether the contexts come from one table of all pairs, and the models' indexes are the symbols
+    // themselves.
     bool general;
 
     constexpr int PatternBytes() const { return blockWidth * blockHeight / kPixelsPerByte; }

@@ -15,7 +15,8 @@ TableFile::Piece PieceOf(Table& table, qint64 offset = 0, std::size_t entries = 
 }
 
 template <typename Model>
-TableFile ModelFile(const QString& name, const BlockFamily& family, Model& model, int rows, qint64 symbolsOffset)
+TableFile ModelFile(const QString& name, const BlockFamily& family, Model& model, int rows,
+                    qint64 symbolsOffset)
 {
     TableFile file{name + family.tableSuffix,
                    {PieceOf(model.counts, 0, rows)},

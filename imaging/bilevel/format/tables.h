@@ -35,7 +35,8 @@ struct SymbolModel {
 struct CodecTables {
     // PatternBytes() for each symbol: the block's pixels row by row, the first in the highest bit.
     std::array<std::uint8_t, kSymbolCount * kMaxPatternBytes> codebook;
-    // A context is leftContexts[left] | aboveContexts[above], or in the general family pairContexts[left][above].
+    // A context is leftContexts[left] | aboveContexts[above], or in the general family
+    // pairContexts[left][above].
     std::array<std::uint8_t, kSymbolCount> leftContexts;
     std::array<std::uint8_t, kSymbolCount> aboveContexts;
     std::array<std::array<std::uint8_t, kSymbolCount>, kSymbolCount> pairContexts;
@@ -46,7 +47,8 @@ struct CodecTables {
     std::uint32_t Pattern(const BlockFamily& family, int symbol) const
     {
         const std::uint8_t* entry = &codebook[symbol * family.PatternBytes()];
-        return qFromBigEndian<std::uint32_t>(entry) >> (kMaxPatternBytes - family.PatternBytes()) * kPixelsPerByte;
+        return qFromBigEndian<std::uint32_t>(entry) >>
+               (kMaxPatternBytes - family.PatternBytes()) * kPixelsPerByte;
     }
 };
 
