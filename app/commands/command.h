@@ -204,7 +204,10 @@ struct CommandRange {
     Command first;
     int count;
 
-    constexpr Command At(int number) const { return static_cast<Command>(static_cast<int>(first) + number - 1); }
+    constexpr Command At(int number) const
+    {
+        return static_cast<Command>(static_cast<int>(first) + number - 1);
+    }
 
     // 0 for a command outside the range.
     constexpr int NumberOf(Command command) const

@@ -1,4 +1,5 @@
-// What each command is called, does and sends: the one table that menus, toolbars, All Commands and help read.
+// What each command is called, does and sends: the one table that menus, toolbars, All Commands and help
+// read.
 #pragma once
 
 #include "app/commands/command.h"

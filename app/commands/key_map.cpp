@@ -13,13 +13,15 @@
 namespace korva {
 namespace {
 
-constexpr int kReservedKeys[] = {kKeyBackspace, kKeyTab, kKeyEnter, kKeyShift, kKeyControl, kKeyAlt, kKeyCapsLock, kKeySpace,
-                                 kKeyEnd, kKeyHome, kKeyLeft, kKeyUp, kKeyRight, kKeyDown, kKeyInsert, kKeyDelete};
+constexpr int kReservedKeys[] = {kKeyBackspace, kKeyTab,   kKeyEnter,  kKeyShift, kKeyControl, kKeyAlt,
+                                 kKeyCapsLock,  kKeySpace, kKeyEnd,    kKeyHome,  kKeyLeft,    kKeyUp,
+                                 kKeyRight,     kKeyDown,  kKeyInsert, kKeyDelete};
 
 constexpr std::pair<int, int> kKeypadCodes[] = {
-    {kKeyInsert, kKeyKeypad0}, {kKeyEnd, kKeyKeypad0 + 1}, {kKeyDown, kKeyKeypad0 + 2}, {kKeyPageDown, kKeyKeypad0 + 3},
-    {kKeyLeft, kKeyKeypad0 + 4}, {kKeyClear, kKeyKeypad0 + 5}, {kKeyRight, kKeyKeypad0 + 6}, {kKeyHome, kKeyKeypad0 + 7},
-    {kKeyUp, kKeyKeypad0 + 8}, {kKeyPageUp, kKeyKeypad0 + 9}, {kKeyDelete, kKeyDecimal}, {kKeyEnter, kKeyKeypadEnter},
+    {kKeyInsert, kKeyKeypad0},       {kKeyEnd, kKeyKeypad0 + 1},  {kKeyDown, kKeyKeypad0 + 2},
+    {kKeyPageDown, kKeyKeypad0 + 3}, {kKeyLeft, kKeyKeypad0 + 4}, {kKeyClear, kKeyKeypad0 + 5},
+    {kKeyRight, kKeyKeypad0 + 6},    {kKeyHome, kKeyKeypad0 + 7}, {kKeyUp, kKeyKeypad0 + 8},
+    {kKeyPageUp, kKeyKeypad0 + 9},   {kKeyDelete, kKeyDecimal},   {kKeyEnter, kKeyKeypadEnter},
 };
 
 bool CanBeBound(const KeyStroke& stroke)
@@ -56,7 +58,8 @@ void CKeyMap::Load()
 
 void CKeyMap::ReadDefinitions(const QByteArray& contents)
 {
-    static const QRegularExpression fiveNumbers(R"(^\s*([-+]?\d+)\s+([-+]?\d+)\s+([-+]?\d+)\s+([-+]?\d+)\s+([-+]?\d+))");
+    static const QRegularExpression fiveNumbers(
+        R"(^\s*([-+]?\d+)\s+([-+]?\d+)\s+([-+]?\d+)\s+([-+]?\d+)\s+([-+]?\d+))");
 
     QStringList lines = DecodeText(contents).section(QChar(0x1A), 0, 0).split('\n');
     if (lines.last().isEmpty())
@@ -69,11 +72,15 @@ void CKeyMap::ReadDefinitions(const QByteArray& contents)
         const auto number = [&](int field) { return LeadingNumber(match.capturedView(field)); };
         const KeyStroke stroke{number(1), number(2) != 0, number(3) != 0, number(4) != 0};
         if (!match.hasMatch()) {
-            WarnOnce(warnedOfFormat, "Invalid format specified in line #%d of the Key Definitions File.\n"
-                     "Some of the key definitions may not be available.", lineNumber);
+            WarnOnce(warnedOfFormat,
+                     "Invalid format specified in line #%d of the Key Definitions File.\n"
+                     "Some of the key definitions may not be available.",
+                     lineNumber);
         } else if (!CanBeBound(stroke)) {
-            WarnOnce(warnedOfKey, "Invalid key specified in line #%d of the Key Definitions File.\n"
-                     "This line will be ignored.", lineNumber);
+            WarnOnce(warnedOfKey,
+                     "Invalid key specified in line #%d of the Key Definitions File.\n"
+                     "This line will be ignored.",
+                     lineNumber);
         } else {
             AddKey({stroke, static_cast<Command>(number(5))});
         }
@@ -106,7 +113,9 @@ bool CKeyMap::DispatchKey(const KeyStroke& stroke) const
 // The command that may run in its place now, or None.
 Command CKeyMap::Allowed(Command command) const
 {
-    const auto enabled = [this](Command id) { return states_.IsCommandEnabled(id) != CommandState::Disabled; };
+    const auto enabled = [this](Command id) {
+        return states_.IsCommandEnabled(id) != CommandState::Disabled;
+    };
     if (Status().busy)
         return command == Command::StopSearch ? command : Command::None;
     if (enabled(command))

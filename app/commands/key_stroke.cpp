@@ -8,19 +8,38 @@ namespace {
 using KeyPair = std::pair<int, int>;
 
 constexpr KeyPair kNamedKeys[] = {
-    {Qt::Key_Backspace, kKeyBackspace}, {Qt::Key_Tab, kKeyTab}, {Qt::Key_Backtab, kKeyTab},
-    {Qt::Key_Clear, kKeyClear}, {Qt::Key_Return, kKeyEnter}, {Qt::Key_Enter, kKeyEnter},
-    {Qt::Key_Shift, kKeyShift}, {Qt::Key_Control, kKeyControl}, {Qt::Key_Alt, kKeyAlt},
-    {Qt::Key_Pause, kKeyPause}, {Qt::Key_CapsLock, kKeyCapsLock}, {Qt::Key_Escape, kKeyEscape},
-    {Qt::Key_Space, kKeySpace}, {Qt::Key_PageUp, kKeyPageUp}, {Qt::Key_PageDown, kKeyPageDown},
-    {Qt::Key_End, kKeyEnd}, {Qt::Key_Home, kKeyHome}, {Qt::Key_Left, kKeyLeft}, {Qt::Key_Up, kKeyUp},
-    {Qt::Key_Right, kKeyRight}, {Qt::Key_Down, kKeyDown}, {Qt::Key_Print, kKeyPrint},
-    {Qt::Key_Insert, kKeyInsert}, {Qt::Key_Delete, kKeyDelete}, {Qt::Key_Help, kKeyHelp},
-    {Qt::Key_NumLock, kKeyNumLock}, {Qt::Key_ScrollLock, kKeyScrollLock},
+    {Qt::Key_Backspace, kKeyBackspace},
+    {Qt::Key_Tab, kKeyTab},
+    {Qt::Key_Backtab, kKeyTab},
+    {Qt::Key_Clear, kKeyClear},
+    {Qt::Key_Return, kKeyEnter},
+    {Qt::Key_Enter, kKeyEnter},
+    {Qt::Key_Shift, kKeyShift},
+    {Qt::Key_Control, kKeyControl},
+    {Qt::Key_Alt, kKeyAlt},
+    {Qt::Key_Pause, kKeyPause},
+    {Qt::Key_CapsLock, kKeyCapsLock},
+    {Qt::Key_Escape, kKeyEscape},
+    {Qt::Key_Space, kKeySpace},
+    {Qt::Key_PageUp, kKeyPageUp},
+    {Qt::Key_PageDown, kKeyPageDown},
+    {Qt::Key_End, kKeyEnd},
+    {Qt::Key_Home, kKeyHome},
+    {Qt::Key_Left, kKeyLeft},
+    {Qt::Key_Up, kKeyUp},
+    {Qt::Key_Right, kKeyRight},
+    {Qt::Key_Down, kKeyDown},
+    {Qt::Key_Print, kKeyPrint},
+    {Qt::Key_Insert, kKeyInsert},
+    {Qt::Key_Delete, kKeyDelete},
+    {Qt::Key_Help, kKeyHelp},
+    {Qt::Key_NumLock, kKeyNumLock},
+    {Qt::Key_ScrollLock, kKeyScrollLock},
 };
 
 constexpr KeyPair kKeypadSigns[] = {
-    {'*', kKeyMultiply}, {'+', kKeyAdd}, {'-', kKeySubtract}, {'.', kKeyDecimal}, {',', kKeyDecimal}, {'/', kKeyDivide},
+    {'*', kKeyMultiply}, {'+', kKeyAdd},     {'-', kKeySubtract},
+    {'.', kKeyDecimal},  {',', kKeyDecimal}, {'/', kKeyDivide},
 };
 
 int LookUp(std::span<const KeyPair> table, int qtKey)

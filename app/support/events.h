@@ -1,6 +1,7 @@
 // The messages that the program's windows post to one another. The order in which they arrive is behaviour.
 //
-// A message is a plain struct with a kType of its own; those that carry a folder's own types are declared there.
+// A message is a plain struct with a kType of its own; those that carry a folder's own types are declared
+// there.
 #pragma once
 
 #include <QCoreApplication>
@@ -12,7 +13,10 @@ namespace korva {
 
 template <typename Message>
 struct MessageEvent : QEvent {
-    explicit MessageEvent(Message posted) : QEvent(static_cast<Type>(Message::kType)), message(std::move(posted)) {}
+    explicit MessageEvent(Message posted)
+        : QEvent(static_cast<Type>(Message::kType)), message(std::move(posted))
+    {
+    }
 
     Message message;
 };

@@ -22,7 +22,8 @@ public:
         setFileMode(choice.mode == FileChoice::Mode::Existing ? ExistingFile : AnyFile);
         setAcceptMode(choice.mode == FileChoice::Mode::Save ? AcceptSave : AcceptOpen);
         setNameFilters(QStringList(choice.filters).replaceInStrings("(*.*)", "(*)"));
-        setDirectory(ToNativePath(IsExistingDirectory(choice.directory) ? choice.directory : kProgramDirectory));
+        setDirectory(
+            ToNativePath(IsExistingDirectory(choice.directory) ? choice.directory : kProgramDirectory));
         if (!choice.name.isEmpty())
             selectFile(choice.name);
 

@@ -7,6 +7,9 @@ class QWidget;
 
 namespace korva {
 
+// The help context of a file dialog that has none of its own.
+inline constexpr int kFileDialogHelp = 275;
+
 struct FileChoice {
     enum class Mode { Existing, ExistingOrNew, Save };
 

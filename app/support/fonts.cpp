@@ -21,9 +21,12 @@ QFont ToFont(const FontSetting& setting)
     QFont font = QFontDatabase::hasFamily(setting.face) ? QFont(setting.face)
                                                         : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
-    const double pixels = setting.height < 0 ? -static_cast<double>(setting.height) : setting.height * kCharactersPerCell;
-    font.setPointSizeF(std::clamp(setting.height == 0 ? kDefaultPixels : pixels, 4.0, 200.0) * kPointsPerPixel);
-    font.setWeight(setting.weight <= 0 ? QFont::Normal : QFont::Weight(std::min<int>(setting.weight, QFont::Black)));
+    const double pixels =
+        setting.height < 0 ? -static_cast<double>(setting.height) : setting.height * kCharactersPerCell;
+    font.setPointSizeF(std::clamp(setting.height == 0 ? kDefaultPixels : pixels, 4.0, 200.0) *
+                       kPointsPerPixel);
+    font.setWeight(setting.weight <= 0 ? QFont::Normal
+                                       : QFont::Weight(std::min<int>(setting.weight, QFont::Black)));
     font.setItalic(setting.italic);
     font.setUnderline(setting.underline);
     return font;

@@ -15,7 +15,8 @@ constexpr int kDocumentHelp = 1408;
 constexpr int kImageHelp = 1872;
 constexpr int kMaxDigits = 4;
 
-constexpr std::pair<const char*, const char*> kModes[] = {{"goTo", "&Go to"}, {"back", "&Back"}, {"forward", "&Forward"}};
+constexpr std::pair<const char*, const char*> kModes[] = {
+    {"goTo", "&Go to"}, {"back", "&Back"}, {"forward", "&Forward"}};
 
 } // namespace
 
@@ -69,11 +70,13 @@ void GoToDialog::Choose(int mode)
     }
 }
 
-CGoToDocDlg::CGoToDocDlg(int number, QWidget* owner) : GoToDialog("goToDocument", "Document", kDocumentHelp, number, owner)
+CGoToDocDlg::CGoToDocDlg(int number, QWidget* owner)
+    : GoToDialog("goToDocument", "Document", kDocumentHelp, number, owner)
 {
 }
 
-CGoToImageDlg::CGoToImageDlg(int number, QWidget* owner) : GoToDialog("goToImage", "Image", kImageHelp, number, owner)
+CGoToImageDlg::CGoToImageDlg(int number, QWidget* owner)
+    : GoToDialog("goToImage", "Image", kImageHelp, number, owner)
 {
 }
 

@@ -24,7 +24,8 @@ qint64 AvailableMemory()
 {
     // Unlike the free memory, this figure counts the caches that the kernel would give up.
     QFile report("/proc/meminfo");
-    const QString figure = report.open(QIODevice::ReadOnly) ? QString(report.readAll()).section("MemAvailable:", 1) : "";
+    const QString figure =
+        report.open(QIODevice::ReadOnly) ? QString(report.readAll()).section("MemAvailable:", 1) : "";
     if (figure.isEmpty())
         return static_cast<qint64>(SystemInfo().freeram) * SystemInfo().mem_unit;
     return qint64{LeadingNumber(figure)} * 1024;
@@ -36,7 +37,8 @@ bool CheckFreeMemory()
     const qint64 available = AvailableMemory();
     if (Settings().images.ImageDebug) {
         const qint64 total = static_cast<qint64>(SystemInfo().totalram) * SystemInfo().mem_unit;
-        WriteDebugLine(Format("Memory Avail:  %u, %d, %d ", available / 1000, available / 1000, available * 100 / total));
+        WriteDebugLine(Format("Memory Avail:  %u, %d, %d ", available / 1000, available / 1000,
+                              available * 100 / total));
     }
     return available >= kRoomForAnImage;
 }

@@ -84,7 +84,8 @@ void AddFileErrorLine(FileError cause, const QString& file)
     if (cause == FileError::NotFound)
         AddMessageLineById(Text::FileNotFound, file);
     else
-        AddMessageLineById(cause == FileError::DiskFull ? Text::DiskFullCreatingFile : Text::FileNotAccessible, file);
+        AddMessageLineById(
+            cause == FileError::DiskFull ? Text::DiskFullCreatingFile : Text::FileNotAccessible, file);
 }
 
 void SetMessageLineSaver(std::function<bool(const QStringList&)> saver)

@@ -13,8 +13,10 @@ namespace korva {
 namespace {
 
 constexpr std::pair<QMessageBox::StandardButton, Answer> kAnswers[] = {
-    {QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel},
-    {QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No},
+    {QMessageBox::Ok, Answer::Ok},
+    {QMessageBox::Cancel, Answer::Cancel},
+    {QMessageBox::Yes, Answer::Yes},
+    {QMessageBox::No, Answer::No},
 };
 
 QMessageBox::StandardButtons ToQt(BoxButtons buttons)
@@ -51,9 +53,11 @@ QString TextOrUnknown(Text id)
 
 } // namespace
 
-Answer AppMessageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons, BoxIcon icon)
+Answer AppMessageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
+                     BoxIcon icon)
 {
-    QMessageBox box(ToQt(icon, buttons), caption.isEmpty() ? LoadText(Text::ProductName) : caption, text, ToQt(buttons));
+    QMessageBox box(ToQt(icon, buttons), caption.isEmpty() ? LoadText(Text::ProductName) : caption, text,
+                    ToQt(buttons));
     // Paths and the host's words must never be taken for markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons == BoxButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
@@ -101,7 +105,8 @@ void Beep()
     QApplication::beep();
 }
 
-std::optional<int> CheckNumberInRange(QWidget* owner, const QString& text, int minimum, int maximum, bool showMessage)
+std::optional<int> CheckNumberInRange(QWidget* owner, const QString& text, int minimum, int maximum,
+                                      bool showMessage)
 {
     const bool allDigits = std::ranges::all_of(text, [](QChar c) { return c >= '0' && c <= '9'; });
     const int number = LeadingNumber(text);

@@ -18,8 +18,8 @@ enum class Answer { Ok, Cancel, Yes, No, Ended };
 // An empty caption is the product's name.
 Answer AppMessageBox(QWidget* owner, const QString& text, const QString& caption = {},
                      BoxButtons buttons = BoxButtons::Ok, BoxIcon icon = BoxIcon::Automatic);
-Answer AppMessageBoxById(QWidget* owner, Text text, Text caption = Text::None, BoxButtons buttons = BoxButtons::Ok,
-                         BoxIcon icon = BoxIcon::Automatic);
+Answer AppMessageBoxById(QWidget* owner, Text text, Text caption = Text::None,
+                         BoxButtons buttons = BoxButtons::Ok, BoxIcon icon = BoxIcon::Automatic);
 
 void ShowMessageText(const QString& text, QWidget* owner = nullptr);
 void ShowMessage(Text id, QWidget* owner = nullptr);

@@ -66,7 +66,8 @@ PathFault CheckFileNamePart(const QString& name)
         return PathFault::FileNamePeriods;
     if (name.section('.', 0, 0).size() > kMaxBaseLength)
         return PathFault::FileNameTooLong;
-    return name.section('.', 1).size() > kMaxExtensionLength ? PathFault::FileExtensionTooLong : PathFault::None;
+    return name.section('.', 1).size() > kMaxExtensionLength ? PathFault::FileExtensionTooLong
+                                                             : PathFault::None;
 }
 
 PathFault CheckPathName(const QString& path, PathKind kind)
@@ -86,7 +87,8 @@ PathFault CheckPathName(const QString& path, PathKind kind)
     if (names.last().isEmpty())
         names.removeLast();
     for (qsizetype index = 0; index < names.size(); ++index) {
-        const PathFault fault = CheckComponent(names[index], index == names.size() - 1 ? kind : PathKind::Directory);
+        const PathFault fault =
+            CheckComponent(names[index], index == names.size() - 1 ? kind : PathKind::Directory);
         if (fault != PathFault::None)
             return fault;
     }
@@ -120,7 +122,8 @@ Access WriteAccess(const QString& file)
 
 bool CreateDirectoryPath(const QString& path)
 {
-    const bool rooted = path.startsWith('\\') || (IsAbsoluteDosPath(path) && PathExists(path.left(kRootLength)));
+    const bool rooted =
+        path.startsWith('\\') || (IsAbsoluteDosPath(path) && PathExists(path.left(kRootLength)));
     return rooted && QDir().mkpath(ToNativePath(path));
 }
 

@@ -25,7 +25,8 @@ constexpr std::pair<PathFault, const char*> kReasons[] = {
     {PathFault::FileNameTooLong, "The file name is too long."},
     {PathFault::DirectoryNameTooLong, "The directory name is too long."},
     {PathFault::FileExtensionTooLong, "The file name cannot have an extention longer than three characters."},
-    {PathFault::DirectoryExtensionTooLong, "The directory name cannot have an extention longer than three characters."},
+    {PathFault::DirectoryExtensionTooLong,
+     "The directory name cannot have an extention longer than three characters."},
     {PathFault::IsDirectory, "A directory already exists with this name.  Please specify a file name."},
 };
 
@@ -43,7 +44,8 @@ bool CheckEnvironmentPath(QString& path, QWidget* owner)
 
 bool CheckPathNameWithMessage(const QString& path, PathKind kind, QWidget* owner)
 {
-    const auto* reason = std::ranges::find(kReasons, CheckPathName(path, kind), &std::pair<PathFault, const char*>::first);
+    const auto* reason =
+        std::ranges::find(kReasons, CheckPathName(path, kind), &std::pair<PathFault, const char*>::first);
     if (reason == std::end(kReasons))
         return true;
     const char* what = kind == PathKind::File ? "file" : "directory";
@@ -58,23 +60,27 @@ bool CheckDirectoryExists(const QString& directory, QWidget* owner)
         return true;
     if (!CheckPathNameWithMessage(directory, PathKind::Directory, owner))
         return false;
-    const QString question = "The following path does not exist:\n" + directory + "\n\nDo you wish to create this path?";
+    const QString question =
+        "The following path does not exist:\n" + directory + "\n\nDo you wish to create this path?";
     if (AppMessageBox(owner, question, {}, BoxButtons::YesNo) != Answer::Yes)
         return false;
     if (CreateDirectoryPath(directory))
         return true;
-    AppMessageBox(owner, "An error occurred attempting to create the following directory:\n" + directory, "Error");
+    AppMessageBox(owner, "An error occurred attempting to create the following directory:\n" + directory,
+                  "Error");
     return false;
 }
 
 bool CheckOutputFilePath(const QString& path, QWidget* owner)
 {
-    if (!CheckPathNameWithMessage(path, PathKind::File, owner) || !CheckDirectoryExists(*GetDirectoryPart(path), owner))
+    if (!CheckPathNameWithMessage(path, PathKind::File, owner) ||
+        !CheckDirectoryExists(*GetDirectoryPart(path), owner))
         return false;
     // A name such as "." becomes a directory only now that its parent exists.
     if (!IsExistingDirectory(path))
         return true;
-    AppMessageBox(owner, "The following path is an existing directory:\n" + path + "\\\n\nThe file name is missing.",
+    AppMessageBox(owner,
+                  "The following path is an existing directory:\n" + path + "\\\n\nThe file name is missing.",
                   LoadText(Text::Warning));
     return false;
 }

@@ -9,8 +9,10 @@ namespace {
 
 QString ExplainCode(const char* service, int code)
 {
-    return Format("%s error code = %d\n\nPlease refer to your windows documentation for more information about the "
-                  "specific %s error code.", service, code, service);
+    return Format(
+        "%s error code = %d\n\nPlease refer to your windows documentation for more information about the "
+        "specific %s error code.",
+        service, code, service);
 }
 
 } // namespace

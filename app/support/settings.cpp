@@ -22,7 +22,9 @@ MaskingSettings ReadMaskingSettings()
 
 ImageSettings ReadImageSettings()
 {
-    const auto number = [](const char* key, int fallback) { return AdminIni().Int("Image Settings", key, fallback); };
+    const auto number = [](const char* key, int fallback) {
+        return AdminIni().Int("Image Settings", key, fallback);
+    };
     const int loadedCount = number("ImgLoadedCount", 0);
     return {.ImgDnldTimeOut = std::max(number("ImgDnldTimeOut", 5000), 1),
             .ImgRetransCnt = number("ImgRetransCnt", 3),
@@ -72,19 +74,40 @@ LinkStatus& Status()
     return status;
 }
 
-Profile AdminIni() { return Profile(Paths().admin); }
+Profile AdminIni()
+{
+    return Profile(Paths().admin);
+}
 
-Profile UserIni() { return Profile(Paths().userPreferences); }
+Profile UserIni()
+{
+    return Profile(Paths().userPreferences);
+}
 
-Profile DisplayIni() { return Profile(Paths().display); }
+Profile DisplayIni()
+{
+    return Profile(Paths().display);
+}
 
-Profile SessionIni() { return Profile(Paths().session); }
+Profile SessionIni()
+{
+    return Profile(Paths().session);
+}
 
-Profile MacroIni() { return Profile(Paths().macros); }
+Profile MacroIni()
+{
+    return Profile(Paths().macros);
+}
 
-Profile DownloadIni() { return Profile(Paths().downloadPrint); }
+Profile DownloadIni()
+{
+    return Profile(Paths().downloadPrint);
+}
 
-Profile ImageIni() { return Profile(Paths().imagePreferences); }
+Profile ImageIni()
+{
+    return Profile(Paths().imagePreferences);
+}
 
 FontSetting ReadFontSetting(const QString& section)
 {
@@ -117,7 +140,9 @@ unsigned ColorIndexToRGB(int index)
 
 DisplaySettings ReadDisplaySettings()
 {
-    const auto number = [](const char* key, int fallback) { return DisplayIni().Int(kDisplaySettings, key, fallback); };
+    const auto number = [](const char* key, int fallback) {
+        return DisplayIni().Int(kDisplaySettings, key, fallback);
+    };
     const int background = number("BkgndColor", kWhite);
     const int text = background == kBlack ? kWhite : kBlack;
     return {.backgroundColor = background,
@@ -139,7 +164,7 @@ void ReadSettings()
     settings.images = ReadImageSettings();
     settings.debug = ReadDebugSettings();
     settings.showSecondRow = UserIni().Flag("Toolbar", "Show2ndRow");
-    for (int number = 1; QString& name : settings.buttonMacroNames)
+    for (int number = 1; QString & name : settings.buttonMacroNames)
         name = MacroIni().String("ButtonMacroName", Format("Macro%d", number++), {}, kMaxButtonMacroName);
 }
 

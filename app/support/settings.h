@@ -1,4 +1,5 @@
-// The program-wide state: where the INI files are, what was read from them at start-up, and the link's status.
+// The program-wide state: where the INI files are, what was read from them at start-up, and the link's
+// status.
 #pragma once
 
 #include "platform/profile.h"
@@ -63,8 +64,8 @@ struct NamedColor {
 
 // The INI files store the position in this list.
 inline constexpr NamedColor kColors[] = {
-    {"Black", 0x000000}, {"Blue", 0x0000FF}, {"Cyan", 0x00FFFF}, {"Gray", 0xC0C0C0}, {"Green", 0x008000},
-    {"Magenta", 0x800080}, {"Red", 0xFF0000}, {"White", 0xFFFFFF}, {"Yellow", 0xFFFF00},
+    {"Black", 0x000000},   {"Blue", 0x0000FF}, {"Cyan", 0x00FFFF},  {"Gray", 0xC0C0C0},   {"Green", 0x008000},
+    {"Magenta", 0x800080}, {"Red", 0xFF0000},  {"White", 0xFFFFFF}, {"Yellow", 0xFFFF00},
 };
 
 // Blue for a number outside the list.

@@ -187,6 +187,7 @@ enum class Text : std::uint16_t {
     ImageTooLong = 20160,
     NotOnAnyDrive = 20161,
     SettingsNotSaved = 20162,
+    InstallationFailed = 20163,
 };
 
 // Empty for a number that has no text.

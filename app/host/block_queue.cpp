@@ -1,0 +1,53 @@
+#include "app/host/block_queue.h"
+
+namespace korva {
+
+void BlockQueue::Push(const QByteArray& block)
+{
+    blocks_.push_back(block);
+    Run();
+}
+
+void BlockQueue::Yield()
+{
+    if (std::exchange(yielding_, true))
+        return;
+    const auto resume = [this] {
+        yielding_ = false;
+        Run();
+    };
+    QMetaObject::invokeMethod(this, resume, Qt::QueuedConnection);
+}
+
+void BlockQueue::WhenEmpty(std::function<void()> callback)
+{
+    whenEmpty_ = std::move(callback);
+    Run();
+}
+
+void BlockQueue::Clear()
+{
+    blocks_.clear();
+    rest_ = {};
+    whenEmpty_ = {};
+}
+
+void BlockQueue::Run()
+{
+    if (running_)
+        return;
+    running_ = true;
+    while (!yielding_ && !(rest_.isEmpty() && blocks_.empty())) {
+        if (rest_.isEmpty()) {
+            rest_ = current_ = std::move(blocks_.front());
+            blocks_.pop_front();
+        } else {
+            interpret_(rest_);
+        }
+    }
+    running_ = false;
+    if (!yielding_ && whenEmpty_)
+        std::exchange(whenEmpty_, {})();
+}
+
+} // namespace korva

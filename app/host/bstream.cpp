@@ -1,0 +1,268 @@
+#include "app/host/bstream.h"
+
+#include "app/host/stream_log.h"
+#include "app/support/message_lines.h"
+#include "app/support/settings.h"
+
+namespace korva {
+namespace {
+
+constexpr char kEscape = '\x1B';
+constexpr int kRows = 24;
+constexpr int kNarrowColumns = 80;
+constexpr int kWideColumns = 132;
+
+// What turns a document marker into the final one.
+constexpr QByteArrayView kFinalMarkerTail = "\033?E";
+
+char SevenBits(char byte)
+{
+    return static_cast<char>(byte & 0x7F);
+}
+
+char Take(QByteArrayView& data)
+{
+    const char byte = data.front();
+    data = data.sliced(1);
+    return SevenBits(byte);
+}
+
+} // namespace
+
+CBstream::CBstream(HostSender send)
+    : send_(std::move(send)),
+      images_(session_, send_),
+      blocks_([this](QByteArrayView& data) { Interpret(data); })
+{
+}
+
+void CBstream::WhenInterpreted(std::function<void()> callback)
+{
+    if (blocks_.IsHeldAtEnd() && session_ && !session_->IsAtEndOfConnection())
+        callback();
+    else
+        blocks_.WhenEmpty(std::move(callback));
+}
+
+void CBstream::ResetOnDisconnect()
+{
+    blocks_.Clear();
+    images_.ResetOnDisconnect();
+    state_ = {};
+}
+
+void CBstream::Interpret(QByteArrayView& data)
+{
+    if (!session_) {
+        data = {};
+    } else if (images_.IsActive()) {
+        state_.blankTextScreen = true;
+        const bool inFrameData = images_.IsInFrameData();
+        images_.ProcessImageData(data);
+        // The retrieval dialog opens between a frame's header and its data.
+        if (!inFrameData && images_.IsInFrameData())
+            blocks_.Yield();
+    } else {
+        switch (state_.mode) {
+        case Mode::Text:
+            return ProcessText(data);
+        case Mode::Escape:
+            return OnEscape(Take(data));
+        case Mode::ScreenHeader:
+            return ProcessEscSData(data);
+        case Mode::PrintText:
+            return ProcessPrintText(data);
+        case Mode::AfterDocument:
+            return ProcessAfterDocument(data);
+        }
+    }
+}
+
+void CBstream::ProcessText(QByteArrayView& data)
+{
+    const char* next = data.begin();
+    for (const char* const end = data.end(); next != end;) {
+        const char character = SevenBits(*next++);
+        if (character == kEscape) {
+            state_.mode = Mode::Escape;
+            break;
+        }
+        if (character == '\0')
+            continue;
+        if (character != '\r' && character != '\n')
+            state_.blankTextScreen = false;
+        session_->PutCell({.character = character, .bold = state_.bold});
+    }
+    data = data.sliced(next - data.begin());
+}
+
+void CBstream::OnEscape(char selector)
+{
+    state_.mode = Mode::Text;
+    if (state_.questionMark && (selector == 'C' || selector == 'D' || selector == 'E' || selector == 'P'))
+        return OnQuestionEscape(selector);
+
+    switch (selector) {
+    case '0':
+        state_.bold = false;
+        state_.enhancedPrint = false;
+        break;
+    case '1':
+        state_.bold = true;
+        break;
+    case '8':
+        state_.enhancedPrint = true;
+        break;
+    case '?':
+        state_.questionMark = true;
+        [[fallthrough]];
+    case 'A':
+        state_.mode = Mode::Escape;
+        break;
+    case 'B':
+        state_.questionMark = false;
+        session_->SetScreenSize(kRows, kWideColumns);
+        break;
+    case 'C':
+        session_->SetScreenSize(kRows, kNarrowColumns);
+        session_->ClearScreen();
+        break;
+    case 'D':
+        RequestDisconnect();
+        break;
+    case 'H':
+        session_->HomeCursor();
+        break;
+    case 'I':
+        images_.Begin();
+        break;
+    case 'L':
+        session_->BeginBusy(Command::None);
+        break;
+    case 'P':
+        state_.mode = Mode::PrintText;
+        break;
+    case 'S':
+        state_.mode = Mode::ScreenHeader;
+        state_.headerBytes.Reset();
+        state_.header.reset();
+        state_.deliveryMode = false;
+        state_.enhancedPrint = false;
+        break;
+    case 'U':
+        OnEndOfScreen();
+        break;
+    }
+}
+
+void CBstream::OnQuestionEscape(char selector)
+{
+    if (selector == 'E')
+        return DebugLog("Processing Esc?E ...Should not have gotten here!!");
+    state_.questionMark = false;
+    if (selector == 'P')
+        return send_(session_->GetPrintFormatCode().toLatin1());
+
+    state_.deliveryMode = true;
+    if (selector == 'D') {
+        state_.blankTextScreen = true;
+        if (!session_->HasDownloadDialog())
+            PostToSession(Command::OpenDownloadDialog);
+        blocks_.Yield();
+    }
+}
+
+void CBstream::OnEndOfScreen()
+{
+    const std::optional<OlsInfo> header = std::exchange(state_.header, {});
+    if (header && Settings().debug.EscSInfo)
+        DebugLog(DumpOlsInfo(*header));
+    if (!state_.blankTextScreen)
+        session_->NewScreenEscS(header);
+    PostCommandToFrame(Command::RetrieveImagesEnd);
+    if (session_)
+        session_->EndBusy();
+    images_.OnEndOfScreen();
+    // The window acts on this screen before the next one replaces it.
+    blocks_.Yield();
+}
+
+void CBstream::ProcessEscSData(QByteArrayView& data)
+{
+    CCharBuf& bytes = state_.headerBytes;
+    if (!bytes.FillTo(kHeaderLengthDigits, data))
+        return;
+    bytes.StripHighBits();
+    if (!bytes.FillTo(HeaderLength(bytes.GetBuffer()), data))
+        return;
+    bytes.StripHighBits();
+    state_.mode = Mode::Text;
+    state_.header = ParseEscSHeader(bytes.GetBuffer());
+    if (!state_.header && Settings().debug.EscSInfo)
+        DebugLog(Format("<EscSHeader: %s>", DecodeText(bytes.GetBuffer())));
+}
+
+void CBstream::ProcessPrintText(QByteArrayView& data)
+{
+    const bool hadOverflowed = state_.printText.HasOverflowed();
+    const auto ending = state_.printText.Collect(data);
+    const bool overflowed = ending ? ending->overflowed : state_.printText.HasOverflowed();
+    const bool passThrough = state_.enhancedPrint;
+    if (ending) {
+        const bool endsDocument = ending->marker == PrintTextCollector::Marker::Document;
+        state_.mode = endsDocument ? Mode::AfterDocument : Mode::Text;
+        state_.finalMarkerMatched = 0;
+        state_.enhancedPrint &= !endsDocument;
+        state_.questionMark = false;
+    }
+
+    if (overflowed && !hadOverflowed) {
+        AddMessageLineById(Text::TransferTooLarge);
+        send_(kReplyStop);
+        PostToSession(Command::DownloadFinished);
+    } else if (ending && !overflowed) {
+        Deliver({ending->text, passThrough});
+        blocks_.Yield();
+    }
+}
+
+void CBstream::ProcessAfterDocument(QByteArrayView& data)
+{
+    qsizetype& matched = state_.finalMarkerMatched;
+    if (data.front() != kFinalMarkerTail[matched]) {
+        // What looked like the tail is an ordinary escape.
+        state_.mode = matched > 0 ? Mode::Escape : Mode::Text;
+        state_.questionMark = matched > 1;
+        return;
+    }
+    Take(data);
+    if (++matched < kFinalMarkerTail.size())
+        return;
+    state_.mode = Mode::Text;
+    state_.deliveryMode = false;
+    PostToSession(Command::DownloadFinished);
+    blocks_.Yield();
+}
+
+void CBstream::Deliver(const HostTextBlock& block)
+{
+    if (!session_->HasDownloadDialog()) {
+        if (state_.deliveryMode)
+            Post(session_->MessageReceiver(), UWM_DELIVERYTEXT{block});
+        else
+            Post(session_->MessageReceiver(), UWM_PRINTTEXT{block});
+    } else if (session_->WriteTextBlock(block)) {
+        send_(kReplyGoOn);
+    } else {
+        send_(kReplyStop);
+        PostToSession(Command::DownloadFinished);
+    }
+}
+
+void CBstream::PostToSession(Command command)
+{
+    if (session_)
+        PostCommand(session_->MessageReceiver(), command);
+}
+
+} // namespace korva

@@ -1,0 +1,66 @@
+// Interprets what the host sends: screen text and its escapes, screen headers, print text and image frames.
+#pragma once
+
+#include "app/host/block_queue.h"
+#include "app/host/image_receiver.h"
+#include "app/host/print_text.h"
+
+namespace korva {
+
+// The result does not depend on how the bytes are cut into blocks.
+class CBstream {
+public:
+    explicit CBstream(HostSender send);
+
+    // Without a window, what arrives is dropped. A window unbinds itself before it goes.
+    void SetSessionWindow(SessionSink* session) { session_ = session; }
+    SessionSink* SessionWindow() const { return session_; }
+
+    void Process(const QByteArray& block) { blocks_.Push(block); }
+
+    // Calls back when the session window has acted on all that has arrived. If it is held up in a dialog on
+    // a screen that does not end the connection, that is at once.
+    void WhenInterpreted(std::function<void()> callback);
+
+    // Forgets every mode and buffer, so that the next sign-on starts clean.
+    void ResetOnDisconnect();
+
+    ImageReceiver& Images() { return images_; }
+
+private:
+    enum class Mode { Text, Escape, ScreenHeader, PrintText, AfterDocument };
+
+    struct State {
+        Mode mode = Mode::Text;
+        bool bold = false;
+        bool blankTextScreen = false;
+        bool questionMark = false; // ESC ? has selected the second meaning of C, D, E and P
+        bool enhancedPrint = false;
+        bool deliveryMode = false;
+        qsizetype finalMarkerMatched = 0;
+        CCharBuf headerBytes;
+        std::optional<OlsInfo> header;
+        PrintTextCollector printText;
+    };
+
+    // Each takes what it handles from the front of `data`.
+    void Interpret(QByteArrayView& data);
+    void ProcessText(QByteArrayView& data);
+    void ProcessEscSData(QByteArrayView& data);
+    void ProcessPrintText(QByteArrayView& data);
+    void ProcessAfterDocument(QByteArrayView& data);
+
+    void OnEscape(char selector);
+    void OnQuestionEscape(char selector);
+    void OnEndOfScreen();
+    void Deliver(const HostTextBlock& block);
+    void PostToSession(Command command);
+
+    HostSender send_;
+    SessionSink* session_ = nullptr;
+    State state_;
+    ImageReceiver images_;
+    BlockQueue blocks_;
+};
+
+} // namespace korva

@@ -1,0 +1,44 @@
+#include "app/host/print_text.h"
+
+#include <algorithm>
+
+namespace korva {
+namespace {
+
+constexpr QByteArrayView kPieceMarker = "\033H\033A0\033U";
+constexpr QByteArrayView kDocumentMarker = "\033H\033A9\033U";
+constexpr qsizetype kMarkerLength = kPieceMarker.size();
+constexpr qsizetype kMostAtOnce = 4096;
+
+} // namespace
+
+std::optional<PrintTextCollector::Ending> PrintTextCollector::Collect(QByteArrayView& data)
+{
+    while (!data.isEmpty()) {
+        const QByteArrayView next = data.first(std::min(data.size(), kMostAtOnce));
+        if (!text_.Append(next)) {
+            // From here on only the marker is looked for.
+            overflowed_ = true;
+            text_.DropFirstChars(text_.Length() - kMarkerLength);
+            continue;
+        }
+        const qsizetype from = std::max<qsizetype>(0, text_.Length() - next.size() - kMarkerLength);
+        const qsizetype piece = text_.Find(kPieceMarker, from).value_or(text_.Length());
+        const qsizetype document = text_.Find(kDocumentMarker, from).value_or(text_.Length());
+        const qsizetype fromMarker = text_.Length() - std::min(piece, document);
+        if (fromMarker == 0) {
+            data = data.sliced(next.size());
+            continue;
+        }
+
+        data = data.sliced(next.size() - (fromMarker - kMarkerLength));
+        text_.DropLastChars(fromMarker);
+        text_.StripHighBits();
+        Ending ending{piece < document ? Marker::Piece : Marker::Document, text_.GetBuffer(), overflowed_};
+        *this = {};
+        return ending;
+    }
+    return std::nullopt;
+}
+
+} // namespace korva

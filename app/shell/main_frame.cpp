@@ -1,0 +1,250 @@
+#include "app/shell/main_frame.h"
+
+#include "app/shell/about_dlg.h"
+#include "app/shell/all_commands_dlg.h"
+#include "app/shell/child_area.h"
+#include "app/shell/frame_placement.h"
+#include "app/shell/outside_programs.h"
+#include "app/support/messages.h"
+#include "app/support/settings.h"
+#include "platform/desktop/placement.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QSessionManager>
+#include <QStatusBar>
+
+namespace korva {
+namespace {
+
+std::int16_t OnSetupHelp(NetCfgHelp topic)
+{
+    constexpr int kConnectionsHelp = 385;
+    constexpr std::pair<NetCfgHelp, int> kContexts[] = {
+        {NetCfgHelp::Device, 408}, {NetCfgHelp::Network, 409}, {NetCfgHelp::Connection, 407}};
+    const auto* context = std::ranges::find(kContexts, topic, &std::pair<NetCfgHelp, int>::first);
+    ShowHelpTopic(context != std::end(kContexts) ? context->second : kConnectionsHelp);
+    return 1;
+}
+
+void OnQueryEndSession(QSessionManager& manager)
+{
+    const bool signedOn = Status().online || Status().signOnRunning || Status().disconnecting;
+    if (signedOn && manager.allowsInteraction()) {
+        ShowMessage(Text::StillSignedOn);
+        manager.cancel();
+    }
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+    : keyMap_(states_),
+      stream_([this](const QByteArray& reply) { link_.Send(reply); }),
+      link_(stream_),
+      childArea_(new ChildArea),
+      infoBar_(Named<QStatusBar>("infoBar")),
+      panes_(*infoBar_, *statusBar()),
+      menu_(*menuBar(), states_)
+{
+    setObjectName("mainFrame");
+    setWindowTitle(kProductTitle);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setCentralWidget(new QWidget);
+    auto* layout = new QVBoxLayout(centralWidget());
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(childArea_, 1);
+    layout->addWidget(infoBar_);
+
+    connect(&menu_, &MainMenu::Chosen, this, [this](Command command) { PostCommand(*this, command); });
+    connect(&states_, &CommandStates::StatusTextChanged, &panes_, &StatusPanes::SetPaneText);
+    connect(&states_, &CommandStates::IndicatorChanged, &panes_, &StatusPanes::ShowIndicator);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, OnQueryEndSession);
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The child windows use the members, so they must go first.
+    delete childArea_;
+    SetMainWindow(nullptr);
+}
+
+bool CMainFrame::Create()
+{
+    SetMainWindow(this);
+    RestorePlacement(*this);
+    AddHelpTopic(CommandReferenceTopic());
+    return link_.LoadNetCfg(OnSetupHelp);
+}
+
+void CMainFrame::Show()
+{
+    ApplyDisplaySettings();
+    SetOfflineState();
+    if (Settings().startedForDde)
+        return showMinimized();
+    setWindowState(StartsMaximized() ? Qt::WindowMaximized : Qt::WindowNoState);
+    show();
+    if (UserIni().Flag(kUserSettings, "Automatic Signon"))
+        PostCommand(*this, Command::SignOn);
+}
+
+QMdiArea& CMainFrame::MdiArea()
+{
+    return *childArea_;
+}
+
+QRect CMainFrame::GetChildArea() const
+{
+    // A bar that has just been shown or hidden would otherwise count only at the next pass of the event loop.
+    layout()->activate();
+    centralWidget()->layout()->activate();
+    return childArea_->contentsRect();
+}
+
+void CMainFrame::FitChildWindows()
+{
+    childArea_->FitChildWindows(GetChildArea().height());
+}
+
+void CMainFrame::SetOfflineState()
+{
+    SetPaneText(Pane::Message, "Offline");
+    ShowState(false, false);
+}
+
+void CMainFrame::SetOnlineState()
+{
+    ShowState(true, true);
+}
+
+void CMainFrame::SetSavedImagesState()
+{
+    SetPaneText(Pane::Message, LoadText(Text::ViewingSavedImages));
+    ShowState(false, true);
+}
+
+void CMainFrame::ShowState(bool online, bool hasWindows)
+{
+    panes_.ShowIndicator(Pane::Carrier, online);
+    panes_.UpdateDatePane();
+    states_.SetCommandEnabled(kFrameWindow, Command::SignOn, !online);
+    states_.ApplyCommandStates(kFrameWindow);
+    for (const Command command : {Command::OpenSavedImages, Command::Communications})
+        menu_.Enable(command, !online);
+    for (const Command command :
+         {Command::Cascade, Command::TileHorizontally, Command::TileVertically, Command::CycleWindows})
+        menu_.Enable(command, hasWindows);
+}
+
+void CMainFrame::ApplyDisplaySettings()
+{
+    for (QMdiSubWindow* child : childArea_->subWindowList()) {
+        PostCommand(*child, Command::ScreenFontChanged);
+        PostCommand(*child, Command::RepaintScreen);
+    }
+    statusBar()->setVisible(Settings().display.statusBar);
+    infoBar_->setVisible(Settings().display.infoBar);
+    FitChildWindows();
+}
+
+bool CMainFrame::OnCommand(Command command)
+{
+    if (!menu_.Allows(command))
+        return false;
+    auto* child = dynamic_cast<CommandTarget*>(childArea_->currentSubWindow());
+    return (child && child->OnCommand(command)) || OnFileCommand(command) || OnWindowCommand(command) ||
+           OnHelpCommand(command);
+}
+
+bool CMainFrame::OnFileCommand(Command command)
+{
+    switch (command) {
+    case Command::Exit:
+        close();
+        return true;
+    case Command::OpenTextFile:
+        OpenTextFile(this);
+        return true;
+    case Command::Communications:
+        link_.ShowConnectionSetup(this);
+        return true;
+    case Command::AllCommands:
+        if (CAllCommandsDlg dialog(states_, this); dialog.exec() == QDialog::Accepted)
+            PostCommand(*this, dialog.ChosenCommand());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::OnWindowCommand(Command command)
+{
+    switch (command) {
+    case Command::Cascade:
+        childArea_->Cascade();
+        return true;
+    case Command::TileHorizontally:
+        childArea_->Tile(Qt::Horizontal);
+        return true;
+    case Command::TileVertically:
+        childArea_->Tile(Qt::Vertical);
+        return true;
+    case Command::CycleWindows:
+        childArea_->activateNextSubWindow();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::OnHelpCommand(Command command)
+{
+    switch (command) {
+    case Command::HelpContents:
+    case Command::HelpIndex:
+        ShowHelpContents();
+        return true;
+    case Command::HelpSearch:
+        ShowHelpSearch();
+        return true;
+    case Command::ImagingTutorial:
+        RunTutorial(this);
+        return true;
+    case Command::About:
+        CAboutDlg(this).exec();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::customEvent(QEvent* event)
+{
+    if (const auto* posted = As<PostedCommand>(event))
+        OnCommand(posted->command);
+    else if (const auto* received = As<UWM_COMMDATA>(event))
+        stream_.Process(received->data);
+    else if (const auto* failure = As<LinkFailure>(event))
+        link_.OnLinkFailure(failure->message);
+    else if (As<UWM_RETRANSMITFRAME>(event))
+        stream_.Images().RetransmitImageFrame();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (Status().disconnecting || !menu_.Allows(Command::Exit))
+        return;
+    SavePlacement(*this);
+    UserIni().WriteInt("Toolbar", "Show2ndRow", Settings().showSecondRow);
+    CloseHelp();
+    CloseApplications();
+    event->accept();
+    emit Closed();
+}
+
+} // namespace korva

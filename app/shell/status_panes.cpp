@@ -1,0 +1,123 @@
+#include "app/shell/status_panes.h"
+
+#include "platform/desktop/dialog.h"
+#include "platform/desktop/x11.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace korva {
+namespace {
+
+constexpr int kPadding = 6;
+
+struct PaneInfo {
+    const char* name;
+    const char* prefix;
+};
+
+// By Pane.
+constexpr PaneInfo kStatusPaneTable[] = {
+    {"clientPane", "Client:  "},
+    {"libraryPane", "Lib/File:  "},
+    {"messagePane", ""},
+    {"recordingPane", "REC"},
+    {"diaryPane", "Diary"},
+    {"carrierPane", "CD"},
+    {"datePane", ""},
+};
+
+std::size_t Index(Pane pane)
+{
+    return static_cast<std::size_t>(pane);
+}
+
+QLabel* MakePane(const char* name)
+{
+    auto* pane = Named<QLabel>(name);
+    pane->setTextFormat(Qt::PlainText);
+    pane->setContentsMargins(kPadding, 0, kPadding, 0);
+    return pane;
+}
+
+// Keeps its width while it is empty.
+void AddIndicator(QStatusBar& bar, QLabel* pane, const char* text)
+{
+    pane->setText(text);
+    pane->setFrameStyle(QFrame::StyledPanel);
+    pane->setFixedWidth(pane->sizeHint().width());
+    pane->clear();
+    bar.addPermanentWidget(pane);
+}
+
+// Takes its share of the bar however long its text is.
+void AddStretching(QStatusBar& bar, QLabel* pane)
+{
+    pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar.addWidget(pane, 1);
+}
+
+} // namespace
+
+StatusPanes::StatusPanes(QStatusBar& infoBar, QStatusBar& statusBar)
+    : capsLock_(MakePane("capsLockPane")), numLock_(MakePane("numLockPane"))
+{
+    for (std::size_t index = 0; index < panes_.size(); ++index)
+        panes_[index] = MakePane(kStatusPaneTable[index].name);
+
+    infoBar.setSizeGripEnabled(false);
+    for (const Pane pane : {Pane::Client, Pane::LibraryFile}) {
+        AddStretching(infoBar, panes_[Index(pane)]);
+        SetPaneText(pane, {});
+    }
+    AddStretching(statusBar, panes_[Index(Pane::Message)]);
+    AddIndicator(statusBar, capsLock_, "CAP");
+    AddIndicator(statusBar, numLock_, "NUM");
+    for (const Pane pane : {Pane::Recording, Pane::Diary, Pane::Carrier})
+        AddIndicator(statusBar, panes_[Index(pane)], kStatusPaneTable[Index(pane)].prefix);
+    statusBar.addPermanentWidget(panes_[Index(Pane::Date)]);
+
+    UpdateDatePane();
+    qApp->installEventFilter(this);
+}
+
+void StatusPanes::SetPaneText(Pane pane, const QString& text)
+{
+    panes_[Index(pane)]->setText(kStatusPaneTable[Index(pane)].prefix + text);
+}
+
+void StatusPanes::ShowIndicator(Pane pane, bool on)
+{
+    panes_[Index(pane)]->setText(on ? kStatusPaneTable[Index(pane)].prefix : "");
+}
+
+void StatusPanes::UpdateDatePane()
+{
+    SetPaneText(Pane::Date, QDate::currentDate().toString("dddd, MMMM dd, yyyy"));
+}
+
+// The lock keys are read when they may have changed, so that an idle client has no timer running.
+bool StatusPanes::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationStateChange) {
+        UpdateLockKeys();
+        UpdateDatePane();
+    } else if (event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock)
+            UpdateLockKeys();
+    }
+    return false;
+}
+
+void StatusPanes::UpdateLockKeys()
+{
+    const LockKeys keys = ReadLockKeys();
+    capsLock_->setText(keys.capsLock ? "CAP" : "");
+    numLock_->setText(keys.numLock ? "NUM" : "");
+}
+
+} // namespace korva
