@@ -1,0 +1,13 @@
+// HNDSOCK: the handler library for plain TCP.
+#include "comm/hndsock/socket_handler.h"
+#include "comm/skeleton/entry_points.h"
+
+namespace korva {
+
+CmcCode CHCINIT(CmcConnection* block)
+{
+    static constexpr HandlerIdentity kIdentity{"KV WINSOCKETS DLL", "chcsocks"};
+    return InitHandler<SocketHandler>(*block, kIdentity);
+}
+
+} // namespace korva

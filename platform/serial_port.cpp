@@ -1,0 +1,127 @@
+#include "platform/serial_port.h"
+
+#include "platform/profile.h"
+
+#include <QFile>
+
+// The kernel's own terminal interface, because the C library's cannot set rates such as 56000.
+#include <asm/termbits.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/serial.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace korva {
+namespace {
+
+constexpr std::pair<int, tcflag_t> kStandardRates[] = {
+    {1200, B1200}, {2400, B2400}, {9600, B9600}, {19200, B19200}, {38400, B38400}};
+
+// By Parity.
+constexpr tcflag_t kParityFlags[] = {PARENB, PARENB | PARODD, PARENB | CMSPAR, PARENB | CMSPAR | PARODD, 0,
+                                     0};
+
+constexpr std::pair<int serial_icounter_struct::*, ChcLineStatus> kErrorCounters[] = {
+    {&serial_icounter_struct::overrun, CHC_OVERRUN},
+    {&serial_icounter_struct::parity, CHC_PARITY_ERROR},
+    {&serial_icounter_struct::frame, CHC_FRAMING_ERROR},
+    {&serial_icounter_struct::buf_overrun, CHC_RX_OVERFLOW},
+};
+
+tcflag_t RateFlag(int bitsPerSecond)
+{
+    for (const auto& [rate, flag] : kStandardRates) {
+        if (rate == bitsPerSecond)
+            return flag;
+    }
+    return BOTHER;
+}
+
+int ErrorOf(int result)
+{
+    return result < 0 ? errno : 0;
+}
+
+} // namespace
+
+int SerialPort::Open(int number)
+{
+    const QByteArray path = QFile::encodeName(WinIni().String("ports", "COM" + QString::number(number)));
+    Descriptor device(open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!device)
+        return errno;
+    if (flock(device.Number(), LOCK_EX | LOCK_NB) != 0)
+        return EBUSY;
+    device_ = std::move(device);
+    TakeErrors();
+    return 0;
+}
+
+int SerialPort::Configure(const Settings& settings) const
+{
+    termios2 mode{};
+    mode.c_iflag = IGNBRK;
+    // CLOCAL, because the modem must be spoken to before there is a carrier.
+    mode.c_cflag = CREAD | CLOCAL | HUPCL | RateFlag(settings.bitsPerSecond) |
+                   kParityFlags[static_cast<int>(settings.parity)] |
+                   (settings.dataBits == DataBits::Seven ? CS7 : CS8) |
+                   (settings.stopBits > StopBits::One ? CSTOPB : 0) |
+                   (settings.flowControl == FlowControl::Hardware ? CRTSCTS : 0);
+    mode.c_ispeed = mode.c_ospeed = settings.bitsPerSecond;
+    mode.c_cc[VMIN] = 1;
+    return ErrorOf(ioctl(device_.Number(), TCSETS2, &mode));
+}
+
+int SerialPort::SetDtr(bool raised) const
+{
+    const int line = TIOCM_DTR;
+    const int error = ErrorOf(ioctl(device_.Number(), raised ? TIOCMBIS : TIOCMBIC, &line));
+    const bool hasNoLine = error == ENOTTY || error == EINVAL || device_.IsHungUp();
+    return hasNoLine ? 0 : error;
+}
+
+int SerialPort::SetBreak(bool held) const
+{
+    return ErrorOf(ioctl(device_.Number(), held ? TIOCSBRK : TIOCCBRK));
+}
+
+void SerialPort::DiscardQueues() const
+{
+    ioctl(device_.Number(), TCFLSH, TCIOFLUSH);
+}
+
+int SerialPort::Read(std::span<char> buffer) const
+{
+    const int count = read(device_.Number(), buffer.data(), buffer.size());
+    if (count >= 0)
+        return count;
+    const int error = errno;
+    return error == EAGAIN || error == EINTR || device_.IsHungUp() ? 0 : -error;
+}
+
+ChcLineStatus SerialPort::ModemLines() const
+{
+    int lines = 0;
+    if (ioctl(device_.Number(), TIOCMGET, &lines) != 0)
+        return device_.IsHungUp() ? 0 : kLineWorking;
+    return (lines & TIOCM_CTS ? CHC_CTS : 0) | (lines & TIOCM_DSR ? CHC_DSR : 0) |
+           (lines & TIOCM_CAR ? CHC_DCD : 0);
+}
+
+ChcLineStatus SerialPort::TakeErrors()
+{
+    serial_icounter_struct counters{};
+    if (ioctl(device_.Number(), TIOCGICOUNT, &counters) != 0)
+        return 0;
+    ChcLineStatus errors = 0;
+    for (std::size_t index = 0; index < errorCounts_.size(); ++index) {
+        const auto [counter, bit] = kErrorCounters[index];
+        if (std::exchange(errorCounts_[index], counters.*counter) != counters.*counter)
+            errors |= bit;
+    }
+    return errors;
+}
+
+} // namespace korva
