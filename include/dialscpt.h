@@ -37,6 +37,7 @@ enum class ComCode : std::int16_t {
     ReferenceNotFound = -50,
     NoDialMethod = -53,
     UnknownParameter = -54,
+    NoSteps = -59,
     ScriptFailed = -63,
     UserStopped = -64,
     Aborted = -65,

@@ -32,6 +32,7 @@ inline constexpr std::pair<int, const char*> kCommErrorTexts[] = {
     {6050, "The connection script refers to a value that its file does not hold."},
     {6053, "Neither tone nor pulse dialing is selected in the Communication Setup."},
     {6054, "The connection script uses a parameter that is not known."},
+    {6059, "The connection script has no steps."},
     {6063, "The modem or the network refused the connection."},
     {6064, "The connection attempt was stopped upon your request."},
     {6065, "The connection was lost while signing on."},

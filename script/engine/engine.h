@@ -1,0 +1,83 @@
+// The one connection of the script engine, and what may be done in each of its states.
+//
+// Every wait dispatches events, so any member can be entered while another is running.
+#pragma once
+
+#include "include/dialview.h"
+#include "script/engine/conversation.h"
+#include "script/engine/matcher.h"
+#include "script/engine/script_file.h"
+
+namespace korva {
+
+// The numbers appear in error reports.
+enum class ConnectState {
+    Idle = 1,
+    DialInit,
+    LinkInitialised,
+    DialScript,
+    ManualDial,
+    Dialed,
+    LogonScript,
+    ManualLogon,
+    HangingUp,
+    HangupScriptDone,
+    LineLost,
+    LoggedOn,
+};
+
+class Engine {
+public:
+    // In dial.cpp.
+    Result Dial(const ComDialRequest* request, bool hasErrorRecord);
+
+    // In logon.cpp.
+    Result Logon(const CommNetInfo* net);
+    Result Relogon(const CommNetInfo* net);
+
+    // In dialscpt.cpp.
+    Result Send(const char* data, std::int16_t length);
+    Result Receive(std::int16_t id, char* buffer, std::int16_t length);
+    Result QueryLineStatus(std::int16_t id) const;
+    Result GetErrorInfo(ComErrorInfo* out) const;
+    Result SwitchCallback(const CallbackInfo* caller);
+    Result SetManualStatus(ManualStatus kind);
+    Result OnLinkEvent(std::int16_t id, std::int16_t event, std::int16_t code, const char* data,
+                       std::int16_t length);
+    // Runs the hang-up script and closes the link. A script that is waiting ends with the abort code.
+    Result HangUp(ComCode abortCode);
+
+private:
+    Result RunDial(const ComDialRequest& request);
+    void ShowDialProgress(const ComDialRequest& request, std::int16_t iconSet, bool brief);
+    Result OpenLink(const ComDialRequest& request);
+
+    Result RunLogon(const CommNetInfo& net, ScriptKind kind);
+    Result RunLogonScript(const ScriptRequest& request);
+    Result sendPostLogonString(QByteArrayView identifier);
+
+    // Ends a dial or a logon that did not succeed, and gives its code.
+    Result Abandon(Result outcome, const Fault& userStop, UiEnd end);
+    Result doAbort();
+    bool IsDown() const;
+    void Forward(std::int16_t id, std::int16_t event, std::int16_t code, const char* data,
+                 std::int16_t length);
+    void OnLineStatus(ChcLineStatus status);
+    Result OnData(QByteArrayView data);
+
+    ConnectState state_ = ConnectState::Idle;
+    bool inCallback_ = false;
+    bool scriptRunning_ = false;
+    CallbackInfo caller_{};
+    QString directory_;
+    QByteArray deviceKey_;
+    QByteArray speedText_;
+    bool ignoreCarrier_ = false;
+    ChcLineStatus lastLineStatus_ = 0;
+    Link link_;
+    Conversation signOn_;
+    Conversation signOff_;
+    PasswordMask passwordMask_;
+};
+
+} // namespace korva
