@@ -1,0 +1,103 @@
+#include "tests/comm/fakes/peers.h"
+
+#include "platform/profile.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace korva::test {
+
+void ScriptedPeer::Expect(const QByteArray& text, const QByteArray& answer)
+{
+    expected_.emplace_back(text, answer);
+}
+
+void ScriptedPeer::OnData(const QByteArray& bytes)
+{
+    received_ += bytes;
+    if (echo_)
+        Send(bytes);
+    while (!expected_.empty()) {
+        const auto [text, answer] = expected_.front();
+        const qsizetype start = received_.indexOf(text, answeredUpTo_);
+        if (start < 0)
+            return;
+        answeredUpTo_ = start + text.size();
+        expected_.pop_front();
+        Send(answer);
+    }
+}
+
+LoopbackPeer::LoopbackPeer(const QByteArray& greeting)
+{
+    if (!server_.listen(QHostAddress::LocalHost))
+        qFatal("cannot listen on the loopback interface");
+    QObject::connect(&server_, &QTcpServer::newConnection, [this, greeting] {
+        QTcpSocket* client = client_ = server_.nextPendingConnection();
+        client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        QObject::connect(client, &QTcpSocket::readyRead, [this, client] { OnData(client->readAll()); });
+        Send(greeting);
+    });
+}
+
+void LoopbackPeer::Send(const QByteArray& bytes)
+{
+    if (!HasClient())
+        return;
+    client_->write(bytes);
+    client_->flush();
+}
+
+void LoopbackPeer::Disconnect()
+{
+    if (client_)
+        client_->disconnectFromHost();
+}
+
+RefusingPort::RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+{
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(socket_.Number(), generic, size) != 0 || getsockname(socket_.Number(), generic, &size) != 0)
+        qFatal("cannot reserve a port");
+    port_ = ntohs(address.sin_port);
+}
+
+PtyModem::PtyModem(int comPort) : master_(posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
+{
+    if (!master_ || unlockpt(master_.Number()) != 0)
+        qFatal("cannot make a pseudo-terminal");
+    path_ = ptsname(master_.Number());
+    slave_ = Descriptor(open(qPrintable(path_), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    termios mode{};
+    tcgetattr(slave_.Number(), &mode);
+    cfmakeraw(&mode);
+    tcsetattr(slave_.Number(), TCSANOW, &mode);
+    WinIni().Write("ports", "COM" + QString::number(comPort), path_);
+
+    notifier_.setSocket(master_.Number());
+    notifier_.setEnabled(true);
+    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] {
+        char bytes[4096];
+        if (const ssize_t count = read(master_.Number(), bytes, sizeof bytes); count > 0)
+            OnData(QByteArray(bytes, count));
+    });
+}
+
+void PtyModem::Send(const QByteArray& bytes)
+{
+    master_.WriteAll(bytes, std::chrono::minutes(1));
+}
+
+void PtyModem::Disconnect()
+{
+    notifier_.setEnabled(false);
+    master_.Close();
+}
+
+} // namespace korva::test

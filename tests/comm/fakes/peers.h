@@ -1,0 +1,86 @@
+// The far ends of real connections, which answer as a test tells them to.
+#pragma once
+
+#include "platform/descriptor.h"
+
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <deque>
+
+namespace korva::test {
+
+// Works while the test dispatches events.
+class ScriptedPeer {
+public:
+    virtual ~ScriptedPeer() = default;
+
+    // Answers once, when the text has arrived and all earlier expectations have been met.
+    void Expect(const QByteArray& text, const QByteArray& answer);
+    // From now on, sends back every byte before any answer.
+    void Echo() { echo_ = true; }
+    const QByteArray& Received() const { return received_; }
+
+    virtual void Send(const QByteArray& bytes) = 0;
+    virtual void Disconnect() = 0;
+
+protected:
+    void OnData(const QByteArray& bytes);
+
+private:
+    std::deque<std::pair<QByteArray, QByteArray>> expected_;
+    QByteArray received_;
+    qsizetype answeredUpTo_ = 0;
+    bool echo_ = false;
+};
+
+// A TCP server on the loopback interface, which talks to its latest client.
+class LoopbackPeer : public ScriptedPeer {
+public:
+    // The greeting is sent to each client as soon as it connects.
+    explicit LoopbackPeer(const QByteArray& greeting = {});
+
+    int Port() const { return server_.serverPort(); }
+    bool HasClient() const { return client_ && client_->state() == QAbstractSocket::ConnectedState; }
+
+    void Send(const QByteArray& bytes) override;
+    void Disconnect() override;
+
+private:
+    QTcpServer server_;
+    QPointer<QTcpSocket> client_;
+};
+
+// A port on the loopback interface that refuses connections for as long as this object lives.
+class RefusingPort {
+public:
+    RefusingPort();
+
+    int Port() const { return port_; }
+
+private:
+    Descriptor socket_;
+    int port_ = 0;
+};
+
+// A modem on a pseudo-terminal, which it enters in WIN.INI as a COM port.
+class PtyModem : public ScriptedPeer {
+public:
+    explicit PtyModem(int comPort = 1);
+
+    const QString& DevicePath() const { return path_; }
+
+    void Send(const QByteArray& bytes) override;
+    // As if switched off: all its lines drop.
+    void Disconnect() override;
+
+private:
+    Descriptor master_;
+    Descriptor slave_; // held open, or the master would count as hung up between two users
+    QString path_;
+    QSocketNotifier notifier_{QSocketNotifier::Read};
+};
+
+} // namespace korva::test

@@ -1,0 +1,217 @@
+#include "include/connmgr.h"
+#include "tests/script/connection/connection_test.h"
+
+#include <cerrno>
+
+namespace korva::test {
+namespace {
+
+using Transports = ConnectionTest;
+
+QByteArray AllBytes()
+{
+    QByteArray bytes;
+    for (int value = 0; value < 256; ++value)
+        bytes += static_cast<char>(value);
+    return bytes;
+}
+
+void ExpectDataBothWays(Caller& caller, ScriptedPeer& peer)
+{
+    ASSERT_EQ(caller.Send(AllBytes()), ComCode::Ok);
+    EXPECT_TRUE(WaitFor([&] { return peer.Received().endsWith(AllBytes()); }));
+    const QByteArray many = AllBytes().repeated(100);
+    peer.Send(many);
+    EXPECT_TRUE(WaitFor([&] { return caller.received.endsWith(many); }));
+}
+
+TEST_F(Transports, TcpCarriesASessionAndHangsUp)
+{
+    LoopbackPeer host;
+    host.Expect(".w40lan\r", "first screen");
+    Caller caller(ConnectionType::Tcp, host.Port());
+    SetField(caller.dial.ServerName, "localhost");
+    SetField(caller.net.NetDotId, ".w40lan");
+
+    ASSERT_EQ(caller.SignOn(), ComCode::Ok) << caller.error.FuncMessage;
+    EXPECT_FALSE(FindWindow("signOn"));
+    EXPECT_TRUE(WaitFor([&] { return caller.received == "first screen"; }));
+    EXPECT_EQ(host.Received(), ".w40lan\r");
+    ExpectDataBothWays(caller, host);
+
+    EXPECT_EQ(COM_HANGUP(caller.id), 0);
+    EXPECT_TRUE(WaitFor([&] { return !host.HasClient(); }));
+}
+
+TEST_F(Transports, ARefusedPortOrAMissingHandlerIsExplainedAndTheNextDialWorks)
+{
+    const RefusingPort refusing;
+    Caller caller(ConnectionType::Tcp, refusing.Port());
+    EXPECT_EQ(caller.Dial(), ComCode::OpenFailed);
+    EXPECT_EQ(caller.error.FinalStatus, MakeComResult(ComCode::OpenFailed, -1));
+    EXPECT_EQ(caller.error.Error_level, COM_error_level::COM_displayableError);
+    EXPECT_EQ(caller.error.X_err, ECONNREFUSED);
+    EXPECT_THAT(caller.error.FuncMessage, testing::StartsWith("The host could not be reached"));
+    EXPECT_FALSE(FindWindow("signOn"));
+
+    caller.type = static_cast<ConnectionType>(42);
+    EXPECT_EQ(caller.Dial(), ComCode::InitFailed);
+    EXPECT_EQ(caller.error.FinalStatus, MakeComResult(ComCode::InitFailed, -16));
+    EXPECT_THAT(caller.error.FuncMessage, testing::EndsWith("in CONNMGR.INI.  Extended error: 2"));
+
+    const LoopbackPeer host;
+    caller.type = ConnectionType::Tcp;
+    SetField(caller.dial.Target, std::to_string(host.Port()));
+    EXPECT_EQ(caller.SignOn(), ComCode::Ok);
+    EXPECT_EQ(caller.id, 1);
+}
+
+TEST_F(Transports, AHostThatClosesIsALostLine)
+{
+    LoopbackPeer host;
+    Caller caller(ConnectionType::Tcp, host.Port());
+    ASSERT_EQ(caller.SignOn(), ComCode::Ok);
+    ASSERT_TRUE(WaitFor([&] { return host.HasClient(); }));
+    host.Send("last words");
+    host.Disconnect();
+
+    ASSERT_TRUE(WaitFor([&] { return caller.statuses.contains(CHC_CTS); }));
+    EXPECT_EQ(caller.received, "last words");
+    // The refused send inside the hang-up must not replace the reason.
+    When([] { return true; },
+         [&] { EXPECT_EQ(EngineCode(COM_SEND(caller.id, "x", 1)), ComCode::CannotSend); });
+    EXPECT_EQ(caller.Send("x"), ComCode::CannotLogOn);
+    EXPECT_THAT(caller.error.FuncMessage, testing::HasSubstr("line has been lost"));
+    EXPECT_EQ(caller.SignOn(), ComCode::Ok);
+}
+
+TEST_F(Transports, AFailedSendOfTheIdentifierClosesTheLink)
+{
+    LoopbackPeer host;
+    Caller caller(ConnectionType::Tcp, host.Port());
+    SetField(caller.net.NetDotId, ".w40lan");
+    ASSERT_EQ(caller.Dial(), ComCode::Ok);
+    ASSERT_TRUE(WaitFor([&] { return host.HasClient(); }));
+    host.Disconnect();
+    CmcConnection* block = nullptr;
+    CMCGET_CONNECTIONS(&block, 1);
+    ASSERT_TRUE(WaitFor([&] { return block->LastLineStatus == CHC_CTS; }));
+
+    EXPECT_EQ(caller.Logon(), ComCode::Failed);
+    EXPECT_STREQ(caller.error.Func, "NoConnection");
+    EXPECT_EQ(block->Flags, 0);
+}
+
+TEST_F(Transports, ASendFromInsideAWaitingSendFollowsIt)
+{
+    PtyModem line;
+    Caller caller(ConnectionType::Serial);
+    ASSERT_EQ(caller.SignOn(), ComCode::Ok);
+
+    // The modem reads only while events are dispatched, which a send does once the port is full.
+    bool nested = false;
+    When([] { return true; }, [&] { nested = COM_SEND(caller.id, "!", 1) == 0; });
+    QByteArray sent;
+    while (!nested && sent.size() < 1'000'000) {
+        sent += QByteArray(4096, 'a');
+        ASSERT_EQ(caller.Send(sent.right(4096)), ComCode::Ok);
+    }
+    ASSERT_TRUE(WaitFor([&] { return line.Received().size() == sent.size() + 1; }));
+    EXPECT_EQ(line.Received().indexOf('!'), sent.size());
+}
+
+TEST_F(Transports, TelnetReachesALineThroughSer2net)
+{
+    PtyModem line;
+    const QByteArray port = QByteArray::number(RefusingPort().Port());
+    Process server;
+    server.start("/usr/sbin/ser2net", {"-n", "-u", "-c", "/dev/null", "-Y", "connection: &line", "-Y",
+                                       "  accepter: telnet,tcp,127.0.0.1," + port, "-Y",
+                                       "  connector: serialdev," + line.DevicePath() + ",115200n81,local",
+                                       "-Y", "  options:", "-Y", "    banner: 'login:'"});
+    UseLogonScript("[Start]\ntimer=60,FAIL,0\nreceive 1=login:,DONE,1\n");
+    Caller caller(ConnectionType::Telnet, port.toInt());
+    SetField(caller.net.NetDotId, ".w40int");
+
+    ASSERT_TRUE(WaitFor([&] { return caller.Dial() == ComCode::Ok; }))
+        << server.readAllStandardError().data();
+    ASSERT_EQ(caller.Logon(), ComCode::Ok) << caller.error.FuncMessage;
+    ExpectDataBothWays(caller, line);
+    EXPECT_EQ(line.Received(), ".w40int\r" + AllBytes());
+    EXPECT_EQ(caller.received, AllBytes().repeated(100));
+    EXPECT_EQ(COM_HANGUP(caller.id), 0);
+}
+
+class Modem : public ConnectionTest {
+protected:
+    Modem()
+    {
+        SetField(caller_.dial.ModemName, "Hayes Compatible");
+        SetField(caller_.dial.PhoneNumber, "5550100");
+        modem_.Echo();
+    }
+
+    PtyModem modem_;
+    Caller caller_{ConnectionType::Serial};
+};
+
+TEST_F(Modem, DialsLogsOnAndHangsUp)
+{
+    modem_.Expect("ATQ0V1X4&C1&D2\r", "\r\nOK\r\n");
+    modem_.Expect("ATDT5550100\r", "\r\nCONNECT 9600\r\nGateway\r\nlogin:");
+    modem_.Expect("a\\b${x}\r", "\nPassword:");
+    modem_.Expect("$[s3\\cret\r", "\nYou are connected\r\n");
+    modem_.Expect("+++", "\r\nOK\r\n");
+    modem_.Expect("ATH0\r", "\r\nOK\r\n");
+    SetField(caller_.net.NetworkName, "Login Prompt");
+    SetField(caller_.net.NetUserId, "a\\b${x}");
+    SetField(caller_.net.NetPassword, "$[s3\\cret");
+
+    ASSERT_EQ(caller_.SignOn(), ComCode::Ok) << caller_.error.FuncMessage;
+    EXPECT_EQ(modem_.Received(), "ATQ0V1X4&C1&D2\rATDT5550100\ra\\b${x}\r$[s3\\cret\r");
+    EXPECT_THAT(Log(), Has("SEND_DATA:<{ATDT5550100\r}>:\nRECV_DATA:<{"));
+    EXPECT_THAT(Log(), Has("SEND_DATA:<{*********\r}>:\nRECV_DATA:<{"));
+    EXPECT_THAT(Log(), testing::Not(Has("cret")));
+
+    ExpectDataBothWays(caller_, modem_);
+    EXPECT_EQ(COM_HANGUP(caller_.id), 0);
+    EXPECT_THAT(modem_.Received(), Has("+++ATH0\r"));
+}
+
+TEST_F(Modem, ThatIsSwitchedOffEndsTheAttemptAtOnce)
+{
+    modem_.Expect("\r", "\r\nOK\r\n");
+    When([&] { return modem_.Received().contains("ATD"); }, [&] { modem_.Disconnect(); });
+    EXPECT_EQ(caller_.Dial(), ComCode::Aborted);
+}
+
+struct ModemCase {
+    const char* name;
+    const char* toSetup;
+    const char* toDial;
+    ComCode code;
+    const char* message;
+};
+
+class ModemResult : public Modem, public testing::WithParamInterface<ModemCase> {};
+
+TEST_P(ModemResult, EndsTheDialWithItsCodeAndText)
+{
+    modem_.Expect("\r", GetParam().toSetup);
+    modem_.Expect("ATDT5550100\r", GetParam().toDial);
+    EXPECT_EQ(caller_.Dial(), GetParam().code);
+    EXPECT_THAT(caller_.error.FuncMessage, testing::HasSubstr(GetParam().message));
+    EXPECT_THAT(modem_.Received(), Has("ATH0\r"));
+    EXPECT_FALSE(FindWindow("signOn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ModemResult,
+    testing::Values(ModemCase{"Busy", "\r\nOK\r\n", "\r\nBUSY\r\n", ComCode::ModemBusy, "line is busy"},
+                    ModemCase{"NoCarrier", "\r\nOK\r\n", "\r\nNO CARRIER\r\n", ComCode::ModemNoCarrier,
+                              "Receive 3 of the step HayesDial"},
+                    ModemCase{"Silence", "", "", ComCode::TimedOut, "did not answer in time"}),
+    [](const auto& test) { return test.param.name; });
+
+} // namespace
+} // namespace korva::test
