@@ -21,6 +21,20 @@ bool OpenIn(QTemporaryFile& file, const QString& directory)
     return file.open();
 }
 
+// All or nothing.
+bool Append(QTemporaryFile& target, QByteArrayView bytes)
+{
+    // Unbuffered, so that a failure leaves nothing waiting to be written later.
+    QFile file;
+    const qint64 sizeBefore = target.size();
+    if (!file.open(target.handle(), QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes.data(), bytes.size()) == bytes.size())
+        return true;
+    file.resize(sizeBefore);
+    return false;
+}
+
 // Numbers rise, so that the names sort in the order of printing.
 bool KeepAsNextJob(QTemporaryFile& file, const QDir& directory, const QString& extension)
 {
@@ -42,13 +56,6 @@ bool KeepAsNextJob(QTemporaryFile& file, const QDir& directory, const QString& e
 
 } // namespace
 
-qint64 PrintJob::PageFile::writeData(const char* data, qint64 length)
-{
-    const qint64 written = QTemporaryFile::writeData(data, length);
-    failed_ |= written != length;
-    return written;
-}
-
 std::unique_ptr<PrintJob> PrintJob::Create(const PrinterEntry& printer)
 {
     const QString directory = printer.WritesFiles() ? ToNativePath(printer.port) : QDir::tempPath();
@@ -60,6 +67,7 @@ std::unique_ptr<PrintJob> PrintJob::Create(const PrinterEntry& printer)
 PrintJob::PrintJob(PrinterEntry printer, QString directory)
     : printer_(std::move(printer)), directory_(std::move(directory))
 {
+    unwritten_.open(QIODevice::WriteOnly);
     pdf_.setCreator("KORVA-VELMO");
     pdf_.setResolution(kDotsPerInch);
     pdf_.setPageLayout(PageLayoutOf(printer_));
@@ -82,6 +90,7 @@ QPainter& PrintJob::StartPage()
     if (painter_.isActive()) {
         painter_.restore();
         pdf_.newPage();
+        Flush();
     } else {
         painter_.begin(&pdf_);
         painter_.setRenderHint(QPainter::LosslessImageRendering);
@@ -90,38 +99,44 @@ QPainter& PrintJob::StartPage()
     return painter_;
 }
 
+bool PrintJob::Flush()
+{
+    if (unwritten_.size() == 0)
+        return true;
+    if (!Append(pages_, unwritten_.data()))
+        return false;
+    unwritten_.buffer().clear();
+    return unwritten_.reset();
+}
+
 bool PrintJob::PassThrough(QByteArrayView bytes)
 {
-    // Unbuffered, so that a failure leaves nothing waiting to be written later.
-    QFile file;
-    const qint64 sizeBefore = bytes_.size();
-    if (!file.open(bytes_.handle(), QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes.data(), bytes.size()) == bytes.size())
-        return true;
-    file.resize(sizeBefore);
-    return false;
+    return Append(bytes_, bytes);
 }
 
 bool PrintJob::Finish()
 {
-    bool delivered = true;
     if (painter_.isActive()) {
         painter_.restore();
-        delivered = painter_.end() && pages_.flush() && !Failed() && Deliver(pages_, false);
+        painter_.end();
     }
-    if (bytes_.isOpen() && bytes_.size() > 0)
-        delivered &= Deliver(bytes_, true);
-    return delivered;
+    return Flush() && Deliver(pages_, false) && Deliver(bytes_, true);
 }
 
+// A file that has been delivered is closed.
 bool PrintJob::Deliver(QTemporaryFile& file, bool raw) const
 {
-    file.close();
-    if (printer_.WritesFiles())
-        return KeepAsNextJob(file, directory_, raw ? "prn" : "pdf");
-    return SystemSpooler()->Submit(
-        {printer_.queue, pdf_.title(), file.fileName(), raw, pdf_.pageLayout().pageSize()});
+    if (!file.isOpen() || file.size() == 0)
+        return true;
+    const bool delivered = printer_.WritesFiles()
+                               ? KeepAsNextJob(file, directory_, raw ? "prn" : "pdf")
+                               : SystemSpooler()->Submit({printer_.queue, pdf_.title(), file.fileName(), raw,
+                                                          pdf_.pageLayout().pageSize()});
+    if (delivered)
+        file.close();
+    else if (!file.isOpen())
+        file.open();
+    return delivered;
 }
 
 } // namespace korva

@@ -3,6 +3,7 @@
 
 #include "platform/desktop/printers/printers.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryFile>
@@ -27,37 +28,27 @@ public:
 
     // Begins a page, which lasts until the next. The painter is in its initial state.
     QPainter& StartPage();
-    // Whether something that was drawn is lost.
-    bool Failed() const { return pages_.Failed(); }
+    // Moves the pages that are complete from memory to the disk. A failure loses nothing.
+    bool Flush();
 
     // After a failure none of the bytes are part of the job.
     bool PassThrough(QByteArrayView bytes);
 
-    // Delivers the pages and then the bytes. A job with neither leaves nothing behind.
+    // Delivers the pages and then the bytes; a job with neither leaves nothing behind. After a failure it may
+    // be called again, and then delivers what is left.
     bool Finish();
 
 private:
-    // QPdfWriter ignores failed writes, and QFile forgets them.
-    class PageFile : public QTemporaryFile {
-    public:
-        bool Failed() const { return failed_; }
-
-    protected:
-        qint64 writeData(const char* data, qint64 length) override;
-
-    private:
-        bool failed_ = false;
-    };
-
     PrintJob(PrinterEntry printer, QString directory);
 
     bool Deliver(QTemporaryFile& file, bool raw) const;
 
     PrinterEntry printer_;
     QString directory_; // native
-    PageFile pages_;
+    QTemporaryFile pages_;
     QTemporaryFile bytes_;
-    QPdfWriter pdf_{&pages_};
+    QBuffer unwritten_; // QPdfWriter ignores failed writes, so it is never given the file itself
+    QPdfWriter pdf_{&unwritten_};
     QPainter painter_;
 };
 

@@ -1,13 +1,11 @@
 #include "platform/desktop/printers/print_job.h"
 #include "platform/drives.h"
 #include "platform/profile.h"
+#include "tests/sandbox/full_disk.h"
 #include "tests/sandbox/printouts.h"
 #include "tests/support/testing.h"
 
 #include <QDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace korva::test {
 namespace {
@@ -102,20 +100,23 @@ TEST_F(Printers, ThePdfPrinterLeavesAFileOnlyForAFinishedJob)
                                                              3));
 }
 
-TEST_F(Printers, AFullDiskIsAFailure)
+TEST_F(Printers, AFullDiskLosesAndRepeatsNothing)
 {
     const auto job = StartOnDefault();
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &limit);
-
-    job->StartPage().drawText(0, 100, "lost");
-    EXPECT_TRUE(job->PassThrough("a"));
-    EXPECT_FALSE(job->PassThrough(QByteArray(2000, 'b')));
-    EXPECT_TRUE(job->PassThrough("c"));
-    EXPECT_FALSE(job->Finish());
-    ASSERT_EQ(Printouts().size(), 1);
-    EXPECT_EQ(GetFile(ToDosPath(Printouts()[0])), "ac");
+    {
+        const FullDisk full(1000);
+        job->StartPage().drawText(0, 100, "one");
+        job->StartPage().drawText(0, 100, "two");
+        EXPECT_TRUE(job->PassThrough("a"));
+        EXPECT_FALSE(job->PassThrough(QByteArray(2000, 'b')));
+        EXPECT_TRUE(job->PassThrough("c"));
+        EXPECT_FALSE(job->Finish());
+    }
+    EXPECT_TRUE(job->Finish() && job->Finish());
+    ASSERT_EQ(Printouts().size(), 2);
+    EXPECT_THAT(PdfPages(Printouts()[0]), ElementsAre("one\n", "two\n"));
+    EXPECT_EQ(test::Run("pdfinfo", {Printouts()[0]}).errors, "");
+    EXPECT_EQ(GetFile(ToDosPath(Printouts()[1])), "ac");
 }
 
 TEST_F(Printers, SetupIsKeptForLaterJobs)
