@@ -251,9 +251,12 @@ void CBstream::Deliver(const HostTextBlock& block)
             Post(session_->MessageReceiver(), UWM_DELIVERYTEXT{block});
         else
             Post(session_->MessageReceiver(), UWM_PRINTTEXT{block});
-    } else if (session_->WriteTextBlock(block)) {
+        return;
+    }
+    const BlockOutcome outcome = session_->WriteTextBlock(block);
+    if (outcome == BlockOutcome::GoOn) {
         send_(kReplyGoOn);
-    } else {
+    } else if (outcome == BlockOutcome::Stop) {
         send_(kReplyStop);
         PostToSession(Command::DownloadFinished);
     }

@@ -45,6 +45,9 @@ struct HostTextBlock {
     bool passThrough = false; // meant for the printer as it stands
 };
 
+// Kept: the download has no target yet, and answers the host itself once it has written the block.
+enum class BlockOutcome { GoOn, Stop, Kept };
+
 // The client's answers to a piece of print text or an image frame. Each is sent as a command.
 inline constexpr char kReplyGoOn[] = "\x1B+";
 inline constexpr char kReplyRetransmit[] = "\x1B-";

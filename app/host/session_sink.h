@@ -25,8 +25,7 @@ public:
     virtual bool IsAtEndOfConnection() const = 0;
 
     virtual bool HasDownloadDialog() const = 0;
-    // False to stop the download.
-    virtual bool WriteTextBlock(const HostTextBlock& block) = 0;
+    virtual BlockOutcome WriteTextBlock(const HostTextBlock& block) = 0;
     virtual QString GetPrintFormatCode() = 0;
 
     // The file is deleted afterwards.

@@ -4,9 +4,14 @@
 #include "app/commands/command_states.h"
 #include "app/host/host_records.h"
 
+#include <memory>
+
 class QWidget;
 
 namespace korva {
+
+class CEchoPrinter;
+class CPrintDownloadDlg;
 
 // An unattended download that another program started.
 struct DdeDownloadRequest {
@@ -49,30 +54,44 @@ protected:
 // A member of the session window. Whatever runs a dialog here copes with the window going meanwhile.
 class SessionOutput : public QObject {
 public:
-    SessionOutput(OutputOwner&, CommandStates&) {}
+    SessionOutput(OutputOwner& owner, CommandStates& states);
+    ~SessionOutput() override;
 
-    void OnPrintText(const HostTextBlock&) {}
-    void OnDeliveryText(const HostTextBlock&) {}
-    void OnOpenDownloadDialog() {}
+    void OnPrintText(const HostTextBlock& block);
+    void OnDeliveryText(const HostTextBlock& block);
+    void OnOpenDownloadDialog();
     // Nothing without an open dialog.
-    void OnDownloadFinished() {}
-    void CancelDdeDownload() {}
-    bool HasDownloadDialog() const { return false; }
-    bool WriteTextBlock(const HostTextBlock&) { return false; }
-    static QString GetPrintFormatCode() { return "GENERIC"; }
+    void OnDownloadFinished();
+    void CancelDdeDownload();
+    bool HasDownloadDialog() const;
+    BlockOutcome WriteTextBlock(const HostTextBlock& block);
+    static QString GetPrintFormatCode();
 
-    void OnPrinterOn() {}
-    void OnPrinterOff() {}
-    bool IsPrinterOn() const { return false; }
+    void OnPrinterOn();
+    void OnPrinterOff();
+    bool IsPrinterOn() const { return echo_ != nullptr; }
     // Frees the printer for another job, if the user agrees.
-    bool QueryStopPrinterOn() { return true; }
+    bool QueryStopPrinterOn();
     // Prints the new screen while Printer On is active.
-    void PrintEchoText() {}
-    // Prints the screen locally, after QueryStopPrinterOn.
-    void PrintScreen() {}
+    void PrintEchoText();
+    // Prints the screen locally, if QueryStopPrinterOn allows it.
+    void PrintScreen();
 
     // The window is closing: ends Printer On and finishes a download.
-    void Close() {}
+    void Close();
+
+private:
+    std::shared_ptr<CPrintDownloadDlg> NewDownload();
+    std::shared_ptr<CPrintDownloadDlg> OpenDownload(const HostTextBlock& firstBlock);
+    void RunForUserOrJob(CPrintDownloadDlg& download);
+    void OfferCommand(Command command);
+
+    OutputOwner& owner_;
+    CommandStates& states_;
+    std::shared_ptr<CPrintDownloadDlg>
+        download_; // the latest; shared with the calls into it that are under way
+    std::unique_ptr<CEchoPrinter> echo_;
+    bool firstPrinterOn_ = true;
 };
 
 } // namespace korva

@@ -1,5 +1,9 @@
 #include "app/shell/main_frame.h"
 
+#include "app/output/korform_dlg.h"
+#include "app/output/page_setup_dlg.h"
+#include "app/output/select_printer_dlg.h"
+#include "app/output/text_printer.h"
 #include "app/shell/about_dlg.h"
 #include "app/shell/all_commands_dlg.h"
 #include "app/shell/child_area.h"
@@ -156,8 +160,8 @@ bool CMainFrame::OnCommand(Command command)
     if (!menu_.Allows(command))
         return false;
     auto* child = dynamic_cast<CommandTarget*>(childArea_->currentSubWindow());
-    return (child && child->OnCommand(command)) || OnFileCommand(command) || OnWindowCommand(command) ||
-           OnHelpCommand(command);
+    return (child && child->OnCommand(command)) || OnFileCommand(command) || OnOutputCommand(command) ||
+           OnWindowCommand(command) || OnHelpCommand(command);
 }
 
 bool CMainFrame::OnFileCommand(Command command)
@@ -175,6 +179,26 @@ bool CMainFrame::OnFileCommand(Command command)
     case Command::AllCommands:
         if (CAllCommandsDlg dialog(states_, this); dialog.exec() == QDialog::Accepted)
             PostCommand(*this, dialog.ChosenCommand());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::OnOutputCommand(Command command)
+{
+    switch (command) {
+    case Command::Korform:
+        CKorformDlg(this).exec();
+        return true;
+    case Command::PrintFile:
+        ChooseAndPrintFile(this);
+        return true;
+    case Command::SelectPrinter:
+        CSelectPrinterDlg(this).DoModal();
+        return true;
+    case Command::PageSetup:
+        CPageSetupDlg(this).exec();
         return true;
     default:
         return false;

@@ -55,6 +55,7 @@ protected:
 
 private:
     bool OnFileCommand(Command command);
+    bool OnOutputCommand(Command command);
     bool OnWindowCommand(Command command);
     bool OnHelpCommand(Command command);
     void ShowState(bool online, bool hasWindows);

@@ -1,0 +1,21 @@
+// Runs the formatter on a file, with the questions and messages around it.
+#pragma once
+
+#include "app/output/korform_options.h"
+#include "app/support/file_dialog.h"
+
+#include <optional>
+
+namespace korva {
+
+FileChoice KorformOutputChoice();
+
+// Proposes a name for an output that has none, and checks the path. False when the user must give another.
+bool SettleKorformOutput(const QString& input, QString& output, QWidget* owner);
+
+// `mode` is for an output that exists; without one the user is asked. The user may also name another output.
+// The owner must outlive the call.
+bool RunKorform(const QString& input, QString& output, std::optional<KorformMode> mode, QWidget* owner,
+                const KorformOptions& options);
+
+} // namespace korva

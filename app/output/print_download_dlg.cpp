@@ -1,0 +1,236 @@
+#include "app/output/print_download_dlg.h"
+
+#include "app/output/download_form.h"
+#include "app/support/debug_log.h"
+#include "app/support/events.h"
+#include "app/support/messages.h"
+#include "platform/desktop/icons.h"
+#include "platform/desktop/placement.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <utility>
+
+namespace korva {
+namespace {
+
+constexpr int kHelpContext = 341;
+constexpr QSize kActivitySize(30, 36);
+constexpr char kDownloading[] = "Downloading Data...";
+
+struct UWM_CONTINUEDOWNLOAD {
+    static constexpr int kType = 0x490;
+};
+
+} // namespace
+
+CPrintDownloadDlg::CPrintDownloadDlg(QWidget& owner, Sender send)
+    : Dialog("printDownload", "KORVA-VELMO Print/Download", &owner),
+      send_(std::move(send)),
+      form_(new DownloadForm),
+      activity_(Named<QLabel>("activity")),
+      status_(Named<QLabel>("status")),
+      buttons_(MakeButtons(kHelpContext)),
+      pictures_{LoadIcon("download-activity-1"), LoadIcon("download-activity-2")}
+{
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
+    activity_->setFixedSize(kActivitySize);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(activity_);
+    bottom->addWidget(status_, 1);
+    bottom->addWidget(buttons_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(form_);
+    layout->addLayout(bottom);
+}
+
+void CPrintDownloadDlg::RunManual()
+{
+    form_->ShowDefaults();
+    if (!IsEnding())
+        exec();
+}
+
+void CPrintDownloadDlg::RunAutomatic()
+{
+    form_->ShowChoices(LastDownloadChoices());
+    status_->setText(kDownloading);
+    EnableControls(false);
+    Post(*this, UWM_CONTINUEDOWNLOAD{});
+    exec();
+}
+
+bool CPrintDownloadDlg::StartDdeDownload(const DownloadChoices& choices)
+{
+    if (!targets_.PrepareTargets(choices, DownloadTargets::ExistingFile::ReplaceSilently))
+        return Start();
+    CancelDdeDownload();
+    return false;
+}
+
+BlockOutcome CPrintDownloadDlg::WriteTextBlock(const HostTextBlock& block)
+{
+    if (stage_ < Stage::Running) {
+        keptBlocks_.push_back(block);
+        return BlockOutcome::Kept;
+    }
+    return stage_ == Stage::Running && WriteBlock(block) ? BlockOutcome::GoOn : BlockOutcome::Stop;
+}
+
+void CPrintDownloadDlg::CancelDdeDownload()
+{
+    WriteDdeLog("In CancelDdeDownload()\n");
+    Cancel();
+}
+
+void CPrintDownloadDlg::FinishDownload(bool endedBySession)
+{
+    hostHasFinished_ = true;
+    if (IsEnding() || (!endedBySession && !keptBlocks_.empty()))
+        return;
+    stage_ = Stage::Finishing;
+    EndAllOf(this);
+    activity_->clear();
+    targets_.ClosePrinter();
+    if (!cancelled_ && targets_.NeedsFormatting()) {
+        status_->setText("Executing Korform Conversion...");
+        targets_.RunFormatter();
+    }
+    End();
+}
+
+void CPrintDownloadDlg::accept()
+{
+    const DownloadChoices choices = form_->Choices();
+    if (!choices.toFile && !choices.toPrinter)
+        return ShowMessage(Text::SelectDownloadOption, this);
+
+    EnableControls(false);
+    if (const auto refused = targets_.PrepareTargets(choices, DownloadTargets::ExistingFile::Ask)) {
+        EnableControls(true);
+        return form_->SetFocusOn(*refused);
+    }
+    form_->RememberFile();
+    Start();
+}
+
+void CPrintDownloadDlg::reject()
+{
+    buttons_->button(QDialogButtonBox::Cancel)->setEnabled(false);
+    Cancel();
+}
+
+void CPrintDownloadDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && !IsOver())
+        SetMainWindowHidden(isMinimized());
+    Dialog::changeEvent(event);
+}
+
+void CPrintDownloadDlg::customEvent(QEvent* event)
+{
+    if (As<UWM_CONTINUEDOWNLOAD>(event))
+        OnContinueDownload();
+}
+
+void CPrintDownloadDlg::OnContinueDownload()
+{
+    while (!IsEnding()) {
+        if (!targets_.PrepareTargets(LastDownloadChoices(), DownloadTargets::ExistingFile::Append)) {
+            Start();
+            return;
+        }
+        if (!IsEnding() && !AskToTryAgain("There was a problem continuing the download.\n", this))
+            Cancel();
+    }
+}
+
+// False when the download has ended meanwhile.
+bool CPrintDownloadDlg::Start()
+{
+    if (IsEnding())
+        return false;
+    status_->setText(kDownloading);
+    ShowActivity();
+    if (keptBlocks_.empty()) {
+        stage_ = Stage::Running;
+        send_(targets_.PrintFormatRequest().toLatin1());
+        return !IsEnding();
+    }
+
+    stage_ = Stage::WritingKeptBlocks;
+    for (bool goOn = true; goOn && !keptBlocks_.empty(); keptBlocks_.pop_front()) {
+        goOn = WriteBlock(keptBlocks_.front());
+        if (IsEnding())
+            return false;
+        send_(goOn ? kReplyGoOn : kReplyStop);
+    }
+    if (IsEnding())
+        return false;
+    keptBlocks_.clear();
+    stage_ = Stage::Running;
+    if (cancelled_ || hostHasFinished_)
+        FinishDownload(false);
+    return !IsEnding();
+}
+
+// A block that comes after Cancel is still written.
+bool CPrintDownloadDlg::WriteBlock(const HostTextBlock& block)
+{
+    ShowActivity();
+    if (!targets_.WriteBlock(block))
+        cancelled_ = true;
+    return !cancelled_;
+}
+
+// Once the host is sending, it can be stopped only by the answer to its next block.
+void CPrintDownloadDlg::Cancel()
+{
+    cancelled_ = true;
+    if (stage_ != Stage::Choosing)
+        return;
+    End();
+    send_(kReplyStop);
+}
+
+void CPrintDownloadDlg::End()
+{
+    stage_ = Stage::Over;
+    SetMainWindowHidden(false);
+    EndAllOf(this);
+    done(cancelled_ ? Rejected : Accepted);
+}
+
+void CPrintDownloadDlg::EnableControls(bool enabled)
+{
+    form_->setEnabled(enabled);
+    for (QAbstractButton* button : buttons_->buttons()) {
+        if (buttons_->buttonRole(button) != QDialogButtonBox::RejectRole)
+            button->setEnabled(enabled);
+    }
+}
+
+void CPrintDownloadDlg::ShowActivity()
+{
+    animationPhase_ = !animationPhase_;
+    if (isVisible())
+        activity_->setPixmap(pictures_[animationPhase_].pixmap(kActivitySize, devicePixelRatio()));
+}
+
+void CPrintDownloadDlg::SetMainWindowHidden(bool hidden)
+{
+    QWidget* mainWindow = MainWindow();
+    if (!mainWindow || std::exchange(mainWindowHidden_, hidden) == hidden)
+        return;
+    mainWindow->setHidden(hidden);
+    const auto* area = mainWindow->findChild<QMdiArea*>();
+    if (!hidden && area && area->currentSubWindow())
+        Post(*area->currentSubWindow(), UWM_SETFOCUSCHILD{});
+}
+
+} // namespace korva
