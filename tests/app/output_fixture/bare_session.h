@@ -1,0 +1,79 @@
+// The real byte stream and the real output, joined by a session window that shows nothing.
+#pragma once
+
+#include "app/host/bstream.h"
+#include "app/output/session_output.h"
+
+#include <QWidget>
+
+namespace korva::test {
+
+// Installs drive C: and reads the settings, as start-up does.
+void UseInstalledSettings();
+
+inline constexpr char kOpenDownload[] = "\033?D";
+inline constexpr char kAnnounceDelivery[] = "\033?C";
+
+// Print text as the host frames it.
+inline QByteArray Piece(const QByteArray& text)
+{
+    return "\033P" + text + "\033H\033A0\033U";
+}
+
+inline QByteArray LastPiece(const QByteArray& text)
+{
+    return "\033P" + text + "\033H\033A9\033U\033?E";
+}
+
+class BareSession : public QWidget, public OutputOwner, public SessionSink {
+public:
+    BareSession();
+
+    // Plays the host: sends one of these after each reply but a stop, in blocks of `blockSize` bytes.
+    QByteArrayList script;
+    qsizetype blockSize = 4096;
+    // Called with each reply, before the host goes on.
+    std::function<void(const QByteArray&)> onReply;
+    QByteArrayList replies;
+
+    std::optional<DdeDownloadRequest> job;
+    QString screen;
+    CommandStates states;
+    SessionOutput output{*this, states};
+
+    // The bytes arrive from the event loop.
+    void Receive(const QByteArray& bytes);
+
+    QWidget& Window() override { return *this; }
+    void SendReply(const QByteArray& text) override;
+    void SendCommand(const QString& text) override { SendReply(text.toLatin1()); }
+    const DdeDownloadRequest* DdeJob() const override { return job ? &*job : nullptr; }
+    void ClearTypeAhead() override {}
+    QString ScreenText() const override { return screen; }
+    int ScreenRows() const override { return static_cast<int>(screen.count('\n')); }
+    int ScreenColumns() const override { return static_cast<int>(screen.indexOf('\r')); }
+
+private:
+    void customEvent(QEvent* event) override;
+
+    QObject& MessageReceiver() override { return *this; }
+    bool HasDownloadDialog() const override { return output.HasDownloadDialog(); }
+    BlockOutcome WriteTextBlock(const HostTextBlock& block) override { return output.WriteTextBlock(block); }
+    QString GetPrintFormatCode() override { return SessionOutput::GetPrintFormatCode(); }
+    void PutCell(Cell cell) override { screen += cell.character; }
+
+    void SetScreenSize(int, int) override {}
+    void ClearScreen() override {}
+    void HomeCursor() override {}
+    void BeginBusy(Command) override {}
+    void EndBusy() override {}
+    void NewScreenEscS(const std::optional<OlsInfo>&) override {}
+    bool IsAtEndOfConnection() const override { return false; }
+    bool DisplayNewImage(const QString&, const SgmlImageInfo&) override { return false; }
+    bool ShowLocalImage(int) override { return false; }
+    bool IsChainedCommand() const override { return false; }
+
+    CBstream stream_;
+};
+
+} // namespace korva::test
