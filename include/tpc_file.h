@@ -1,9 +1,11 @@
-// The tags and types in the directory of a TPC file, which are those of TIFF 6.0.
+// The limits of a TPC file, and the tags and types in its directory, which are those of TIFF 6.0.
 #pragma once
 
 #include <cstdint>
 
 namespace korva {
+
+inline constexpr int kMaxImageSide = 32767;
 
 inline constexpr int kTiffHeaderSize = 8;
 inline constexpr int kTiffEntrySize = 12;

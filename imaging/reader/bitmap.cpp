@@ -1,6 +1,6 @@
 #include "imaging/reader/bitmap.h"
 
-#include "imaging/reader/tiff_file.h"
+#include "include/tpc_file.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "imaging/reader/other_formats.h"
 
-#include "imaging/reader/tiff_file.h"
 #include "include/image_library.h"
+#include "include/tpc_file.h"
 #include "platform/files.h"
 #include "platform/module.h"
 

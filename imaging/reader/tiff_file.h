@@ -2,6 +2,7 @@
 #pragma once
 
 #include "include/tpc_codec.h"
+#include "include/tpc_file.h"
 
 #include <QFile>
 
@@ -10,8 +11,6 @@
 #include <optional>
 
 namespace korva {
-
-inline constexpr int kMaxImageSide = 32767;
 
 // What the directory says; the initial values stand for absent tags.
 struct TpcTiffInfo {

@@ -6,7 +6,9 @@
 #include "platform/files.h"
 #include "platform/profile.h"
 #include "tests/imaging/support/memory_codec.h"
+#include "tests/imaging/support/pages.h"
 #include "tests/support/testing.h"
+#include "tools/encoder/image_encoder.h"
 #include "tools/encoder/tpc_writer.h"
 
 #include <QtEndian>
@@ -172,6 +174,14 @@ TEST_F(Codec, DecodesDeepSymbolsInTheirContexts)
     CoderRange range;
     EXPECT_EQ(range.Narrow(1000), 6); // 0x03E7FC18
     EXPECT_EQ(range.Unit(), 0xF9FFU);
+}
+
+TEST_F(Codec, ReadsWhatTheEncoderMakesWithTheseTables)
+{
+    PutFile(kImagePath, MakeTpcFile({24, 12}, Deep300, Stream(Deep300, {24, 12}, DeepExample())));
+    const QImage page = ImageOf(Load());
+    PutFile(kImagePath, EncodeImageFile(page, {.tableDirectory = ToNativePath(TablePath(""))}).value());
+    EXPECT_TRUE(ImageOf(Load()) == page);
 }
 
 TEST_F(Codec, ReadsOnHoweverManyBytesABlockTakes)

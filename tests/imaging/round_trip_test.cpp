@@ -130,6 +130,7 @@ TEST(Encoder, RefusesWhatCouldNotBeDecoded)
     EXPECT_FALSE(EncodeImageFile(page, {.rowsPerTile = 0}));
     EXPECT_FALSE(EncodeImageFile(page, {TpcCompression::BaseGeneral}));
     EXPECT_FALSE(EncodeImageFile(page, {.tableDirectory = Sandbox::Path("none")}));
+    EXPECT_FALSE(EncodeImageFile(BlankPage({32768, 1})));
     EXPECT_FALSE(EncodeImageFile({}));
 }
 

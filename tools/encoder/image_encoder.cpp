@@ -1,6 +1,7 @@
 #include "tools/encoder/image_encoder.h"
 
 #include "include/codecio.h"
+#include "include/tpc_file.h"
 #include "platform/installation.h"
 #include "tools/encoder/blocks.h"
 #include "tools/encoder/deep_encoder.h"
@@ -9,10 +10,22 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace korva {
 namespace {
+
+bool FitsInFile(const QImage& page, std::int64_t rowsPerTile)
+{
+    return !page.isNull() && std::max(page.width(), page.height()) <= kMaxImageSide &&
+           page.height() <= rowsPerTile * kMaxTiles;
+}
+
+QString FindInAnyCase(const QDir& directory, const QString& name)
+{
+    return directory.filePath(directory.entryList({name}, QDir::Files).value(0, name));
+}
 
 std::optional<QByteArray> EncodeTile(const BilevelCode& code, const CodecTables& tables, int width,
                                      const std::vector<std::uint8_t>& blocks)
@@ -33,12 +46,11 @@ QString ShippedTableDirectory()
 std::optional<QByteArray> EncodeImageFile(const QImage& page, const EncodeOptions& options)
 {
     const BilevelCode* code = FindBilevelCode(static_cast<std::uint32_t>(options.compression));
-    if (!code || code->compression == TpcCompression::BaseGeneral || page.isNull() ||
-        page.height() > std::int64_t{options.rowsPerTile} * kMaxTiles)
+    if (!code || code->compression == TpcCompression::BaseGeneral || !FitsInFile(page, options.rowsPerTile))
         return std::nullopt;
     const auto tables = std::make_unique<CodecTables>();
-    const QDir directory(options.tableDirectory);
-    if (Failed(LoadTables(*code, *tables, [&](const QString& name) { return directory.filePath(name); })))
+    const auto pathOf = [&](const QString& name) { return FindInAnyCase(options.tableDirectory, name); };
+    if (Failed(LoadTables(*code, *tables, pathOf)))
         return std::nullopt;
 
     const BilevelPage pixels(page);

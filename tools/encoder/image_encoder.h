@@ -23,8 +23,8 @@ struct EncodeOptions {
 };
 
 // The page may have any format; what is darker than mid-gray becomes black. The codes are lossy: each block
-// of the page becomes the nearest pattern of the codebook. Nothing for another code, an empty page, too many
-// tiles, or tables that are unreadable or have no room for a symbol that the page needs.
+// of the page becomes the nearest pattern of the codebook. Nothing for another code, an empty or oversized
+// page, too many tiles, or tables that are unreadable or have no room for a symbol that the page needs.
 std::optional<QByteArray> EncodeImageFile(const QImage& page, const EncodeOptions& options = {});
 
 } // namespace korva
