@@ -75,7 +75,8 @@ QString DownloadTargets::PrintFormatRequest() const
 void DownloadTargets::RunFormatter()
 {
     // The download is complete, so these questions outlast a session that ends meanwhile.
-    RunKorform(choices_.file, choices_.korformOutput, std::nullopt, MainWindow(), LoadKorformOptions());
+    RunKorform(choices_.file, choices_.korformOutput, ExistingOutput::Ask, MainWindow(),
+               LoadKorformOptions());
     if (!choices_.korformOutput.isEmpty())
         LastDownloadChoices().korformOutput = choices_.korformOutput;
 }

@@ -3,7 +3,6 @@
 #include "app/output/download_targets.h"
 #include "app/output/file_exists_dlg.h"
 #include "app/output/korform_config_dlg.h"
-#include "app/output/korform_run.h"
 #include "app/support/messages.h"
 #include "app/support/path_names.h"
 
@@ -48,12 +47,12 @@ void CKorformDlg::accept()
         return ShowMessage(Text::KorformInputMissing, this);
     }
     QString output = output_.edit->text();
-    const auto mode = SettleOutput(output);
-    if (!mode)
+    const auto existing = SettleOutput(output);
+    if (!existing)
         return output_.SetFocus();
 
     controls_->setEnabled(false);
-    RunKorform(input, output, mode, this, LoadKorformOptions());
+    RunKorform(input, output, *existing, this, LoadKorformOptions());
     Dialog::accept();
 }
 
@@ -63,7 +62,7 @@ void CKorformDlg::reject()
         Dialog::reject();
 }
 
-std::optional<KorformMode> CKorformDlg::SettleOutput(QString& output)
+std::optional<ExistingOutput> CKorformDlg::SettleOutput(QString& output)
 {
     if (!SettleKorformOutput(input_.edit->text(), output, this))
         return std::nullopt;
@@ -71,8 +70,8 @@ std::optional<KorformMode> CKorformDlg::SettleOutput(QString& output)
                                         ? RunFileExistsDlg(output, Text::KorformOutputExists, this)
                                         : FileExistsChoice::Append;
     if (choice == FileExistsChoice::Replace)
-        return KorformMode::Replace;
-    return choice == FileExistsChoice::Append ? std::optional(KorformMode::Append) : std::nullopt;
+        return ExistingOutput::Replace;
+    return choice == FileExistsChoice::Append ? std::optional(ExistingOutput::Append) : std::nullopt;
 }
 
 } // namespace korva

@@ -1,8 +1,8 @@
 // The File menu's dialog that runs the formatter on any file.
 #pragma once
 
+#include "app/output/korform_run.h"
 #include "app/output/path_field.h"
-#include "include/korform.h"
 #include "platform/desktop/dialog.h"
 
 #include <optional>
@@ -18,7 +18,7 @@ public:
 
 private:
     // Nothing when the user must give another output.
-    std::optional<KorformMode> SettleOutput(QString& output);
+    std::optional<ExistingOutput> SettleOutput(QString& output);
 
     PathField input_;
     PathField output_;

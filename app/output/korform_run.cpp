@@ -7,6 +7,7 @@
 #include "platform/module.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace korva {
 namespace {
@@ -34,7 +35,7 @@ void ReportKorformError(KorformResult result, QWidget* owner)
 }
 
 // Rename when the user has to name another output.
-FileExistsChoice ChooseMode(const QString& input, const QString& output, std::optional<KorformMode> mode,
+FileExistsChoice ChooseMode(const QString& input, const QString& output, ExistingOutput existing,
                             QWidget* owner)
 {
     if (output.isEmpty())
@@ -46,8 +47,8 @@ FileExistsChoice ChooseMode(const QString& input, const QString& output, std::op
         ShowMessage(access == Access::Denied ? Text::KorformOutputUnwritable : Text::KorformSameFile, owner);
         return FileExistsChoice::Rename;
     }
-    if (mode)
-        return *mode == KorformMode::Append ? FileExistsChoice::Append : FileExistsChoice::Replace;
+    if (existing != ExistingOutput::Ask)
+        return existing == ExistingOutput::Append ? FileExistsChoice::Append : FileExistsChoice::Replace;
     return RunFileExistsDlg(output, Text::KorformOutputExists, owner);
 }
 
@@ -68,17 +69,17 @@ bool ChooseAnotherOutput(QString& output, QWidget* owner)
     return true;
 }
 
-std::optional<KorformMode> SettleMode(const QString& input, QString& output, std::optional<KorformMode> mode,
+std::optional<KorformMode> SettleMode(const QString& input, QString& output, ExistingOutput existing,
                                       QWidget* owner)
 {
     for (;;) {
-        const FileExistsChoice choice = ChooseMode(input, output, mode, owner);
+        const FileExistsChoice choice = ChooseMode(input, output, existing, owner);
         if (choice == FileExistsChoice::Append || choice == FileExistsChoice::Replace)
             return choice == FileExistsChoice::Append ? KorformMode::Append : KorformMode::Replace;
         if (choice == FileExistsChoice::Ended || !ChooseAnotherOutput(output, owner))
             return std::nullopt;
-        // The caller's mode was the user's answer about another file.
-        mode.reset();
+        // What the user chose before was meant for another file.
+        existing = ExistingOutput::Ask;
     }
 }
 
@@ -103,7 +104,7 @@ bool SettleKorformOutput(const QString& input, QString& output, QWidget* owner)
     return CheckOutputFilePath(output, owner);
 }
 
-bool RunKorform(const QString& input, QString& output, std::optional<KorformMode> mode, QWidget* owner,
+bool RunKorform(const QString& input, QString& output, ExistingOutput existing, QWidget* owner,
                 const KorformOptions& options)
 {
     if (options.status == Text::KorformIniMissing)
@@ -114,7 +115,7 @@ bool RunKorform(const QString& input, QString& output, std::optional<KorformMode
         return Refuse(access == Access::Denied ? Text::KorformInputUnreadable : Text::KorformInputMissing,
                       owner);
 
-    mode = SettleMode(input, output, mode, owner);
+    const auto mode = SettleMode(input, output, existing, owner);
     if (!mode)
         return false;
 

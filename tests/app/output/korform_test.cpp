@@ -24,7 +24,7 @@ protected:
 
     static bool Run(QString output)
     {
-        return RunKorform(kIn, output, std::nullopt, nullptr, LoadKorformOptions());
+        return RunKorform(kIn, output, ExistingOutput::Ask, nullptr, LoadKorformOptions());
     }
 
     User user;
@@ -89,7 +89,7 @@ TEST_F(KorformFrontEnd, NeverReplacesAFileThatTheUserDidNotChooseToReplace)
     user.ExpectFileDialog(kOut);
     user.ExpectDialog("fileExists", [](QDialog& box) { Click(box, "rename"); });
     user.ExpectFileDialog("C:\\NEW.FRM");
-    EXPECT_TRUE(RunKorform(kIn, output, KorformMode::Replace, nullptr, LoadKorformOptions()));
+    EXPECT_TRUE(RunKorform(kIn, output, ExistingOutput::Replace, nullptr, LoadKorformOptions()));
     EXPECT_EQ(output, "C:\\NEW.FRM");
     EXPECT_THAT(GetFile(output), Has("AA: bbb ccc ddd"));
     EXPECT_EQ(GetFile(kOut), "old");
