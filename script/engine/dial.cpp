@@ -154,8 +154,11 @@ Result Engine::RunDial(const ComDialRequest& request)
     ShowDialProgress(request, script.IconSet(), brief);
     waitTicks(kPauseBeforeOpen);
     const Result opened = signOn_.IsAborted() ? Result() : OpenLink(request);
-    if (signOn_.IsAborted())
+    if (signOn_.IsAborted()) {
+        // Whatever else went wrong with the open no longer concerns the user.
+        Errors().Reset();
         return signOn_.abortCode;
+    }
     EnableStop(true);
     DIALVIEW_UPDATEUI(Progress::Port, opened.IsOk() ? ProgressValue::Done : ProgressValue::Failed);
     if (!opened.IsOk())

@@ -68,6 +68,11 @@ RefusingPort::RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXE
     port_ = ntohs(address.sin_port);
 }
 
+void RefusingPort::ListenWithoutAccepting() const
+{
+    listen(socket_.Number(), 0);
+}
+
 PtyModem::PtyModem(int comPort) : master_(posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
 {
     if (!master_ || unlockpt(master_.Number()) != 0)

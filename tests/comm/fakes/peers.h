@@ -53,12 +53,14 @@ private:
     QPointer<QTcpSocket> client_;
 };
 
-// A port on the loopback interface that refuses connections for as long as this object lives.
+// A port on the loopback interface that refuses connections.
 class RefusingPort {
 public:
     RefusingPort();
 
     int Port() const { return port_; }
+    // From now on one connection is made and never read, and any further one gets no answer.
+    void ListenWithoutAccepting() const;
 
 private:
     Descriptor socket_;

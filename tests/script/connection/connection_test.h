@@ -43,4 +43,10 @@ private:
     QObject timers_;
 };
 
+class TcpConnectionTest : public ConnectionTest {
+protected:
+    LoopbackPeer host_;
+    Caller caller_{ConnectionType::Tcp, host_.Port()};
+};
+
 } // namespace korva::test
