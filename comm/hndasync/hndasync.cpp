@@ -31,7 +31,7 @@ SerialPort::Settings SettingsOf(const CmcOpenParams& params)
             params.FlowControl};
 }
 
-class AsyncHandler : public Handler {
+class AsyncSlot : public Handler {
 public:
     using Handler::Handler;
 
@@ -114,7 +114,7 @@ private:
 CmcCode CHCINIT(CmcConnection* block)
 {
     static constexpr HandlerIdentity kIdentity{"KV Async. DLL", "hndasync"};
-    return InitHandler<AsyncHandler>(*block, kIdentity);
+    return InitHandler<AsyncSlot>(*block, kIdentity);
 }
 
 void MYTIMERPROC(CmcConnection* block)

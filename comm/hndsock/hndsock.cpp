@@ -1,5 +1,5 @@
 // HNDSOCK: the handler library for plain TCP.
-#include "comm/hndsock/socket_handler.h"
+#include "comm/hndsock/socket_slot.h"
 #include "comm/skeleton/entry_points.h"
 
 namespace korva {
@@ -7,7 +7,7 @@ namespace korva {
 CmcCode CHCINIT(CmcConnection* block)
 {
     static constexpr HandlerIdentity kIdentity{"KV WINSOCKETS DLL", "chcsocks"};
-    return InitHandler<SocketHandler>(*block, kIdentity);
+    return InitHandler<SocketSlot>(*block, kIdentity);
 }
 
 } // namespace korva

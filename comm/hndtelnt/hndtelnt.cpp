@@ -1,5 +1,5 @@
 // HNDTELNT: the handler library for Telnet, which is TCP with a filter in each direction.
-#include "comm/hndsock/socket_handler.h"
+#include "comm/hndsock/socket_slot.h"
 #include "comm/hndtelnt/telnet_filter.h"
 #include "comm/skeleton/entry_points.h"
 
@@ -8,20 +8,20 @@
 namespace korva {
 namespace {
 
-class TelnetHandler : public SocketHandler {
+class TelnetSlot : public SocketSlot {
 public:
-    using SocketHandler::SocketHandler;
+    using SocketSlot::SocketSlot;
 
     CmcCount Read(std::span<char> buffer) override
     {
         if (undelivered_.isEmpty()) {
-            const CmcCount received = SocketHandler::Read(buffer);
+            const CmcCount received = SocketSlot::Read(buffer);
             if (received <= 0)
                 return received;
             undelivered_ = filter_.Filter(buffer.first(received));
             // The data are good even if the replies cannot be sent: the next read finds the broken
             // connection.
-            SocketHandler::Send(filter_.TakeReplies());
+            SocketSlot::Send(filter_.TakeReplies());
         }
         const qsizetype count = std::min<qsizetype>(undelivered_.size(), buffer.size());
         std::copy_n(undelivered_.cbegin(), count, buffer.begin());
@@ -29,7 +29,7 @@ public:
         return count;
     }
 
-    CmcCode Send(QByteArrayView bytes) override { return SocketHandler::Send(TelnetFilter::Escape(bytes)); }
+    CmcCode Send(QByteArrayView bytes) override { return SocketSlot::Send(TelnetFilter::Escape(bytes)); }
 
 private:
     TelnetFilter filter_;
@@ -41,7 +41,7 @@ private:
 CmcCode CHCINIT(CmcConnection* block)
 {
     static constexpr HandlerIdentity kIdentity{"KV TELNET/WINSOCKETS DLL", "../../hndsock/src/chcsocks"};
-    return InitHandler<TelnetHandler>(*block, kIdentity);
+    return InitHandler<TelnetSlot>(*block, kIdentity);
 }
 
 } // namespace korva

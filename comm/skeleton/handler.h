@@ -1,4 +1,5 @@
-// One connection of a handler library. A transport derives from it, and the skeleton does the rest.
+// The slot of one connection in a handler library. A transport derives from it, and the skeleton does the
+// rest.
 #pragma once
 
 #include "include/connmgr.h"

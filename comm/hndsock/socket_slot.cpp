@@ -1,4 +1,4 @@
-#include "comm/hndsock/socket_handler.h"
+#include "comm/hndsock/socket_slot.h"
 
 #include "include/text_field.h"
 #include "platform/pump.h"
@@ -57,7 +57,7 @@ int PendingError(const Descriptor& socket)
 
 } // namespace
 
-CmcCode SocketHandler::Init()
+CmcCode SocketSlot::Init()
 {
     socket_ = Descriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!socket_)
@@ -67,7 +67,7 @@ CmcCode SocketHandler::Init()
     return CmcCode::Ok;
 }
 
-CmcCode SocketHandler::Open(const CmcOpenParams& params)
+CmcCode SocketSlot::Open(const CmcOpenParams& params)
 {
     patience_ = std::chrono::seconds(std::max<int>(params.uTimer, 1));
     CmcCode code = socket_ ? CmcCode::Ok : Init();
@@ -81,7 +81,7 @@ CmcCode SocketHandler::Open(const CmcOpenParams& params)
     return code;
 }
 
-CmcCode SocketHandler::Connect(const CmcOpenParams& params)
+CmcCode SocketSlot::Connect(const CmcOpenParams& params)
 {
     const int port = LeadingNumber(DecodeText(FieldText(params.Target)));
     if (port < 1 || port > std::numeric_limits<in_port_t>::max())
@@ -101,7 +101,7 @@ CmcCode SocketHandler::Connect(const CmcOpenParams& params)
     return error == 0 ? CmcCode::Ok : Fail(kNotConnected, error);
 }
 
-CmcCount SocketHandler::Read(std::span<char> buffer)
+CmcCount SocketSlot::Read(std::span<char> buffer)
 {
     const ssize_t count = recv(socket_.Number(), buffer.data(), buffer.size(), 0);
     if (count > 0)
@@ -115,20 +115,20 @@ CmcCount SocketHandler::Read(std::span<char> buffer)
     return AsCount(Fail(errno == ENOTCONN ? kReadUnconnected : kReadFailed, errno));
 }
 
-CmcCode SocketHandler::Send(QByteArrayView bytes)
+CmcCode SocketSlot::Send(QByteArrayView bytes)
 {
     // The system would still accept bytes for a peer that has closed, and lose them.
     const int error = connected_ ? socket_.WriteAll(bytes, patience_) : ENOTCONN;
     return error == 0 ? CmcCode::Ok : Fail(error == ENOTCONN ? kConnectionEnded : kWriteFailed, error);
 }
 
-CmcCode SocketHandler::GetStatus(ChcLineStatus& status)
+CmcCode SocketSlot::GetStatus(ChcLineStatus& status)
 {
     status = (connected_ ? CHC_DSR | CHC_DCD : 0) | (socket_.IsWritable() ? CHC_CTS : 0);
     return CmcCode::Ok;
 }
 
-CmcCode SocketHandler::Close()
+CmcCode SocketSlot::Close()
 {
     connected_ = false;
     // This fails only for a connection that has ended already.
@@ -137,7 +137,7 @@ CmcCode SocketHandler::Close()
     return error == 0 ? CmcCode::Ok : Fail(kCloseFailed, error);
 }
 
-void SocketHandler::Poll()
+void SocketSlot::Poll()
 {
     Block().ErrorInfo.ExtendedError = 0;
     if (!RaiseStatusChange() && connected_)

@@ -6,7 +6,7 @@
 
 namespace korva {
 
-class SocketHandler : public Handler {
+class SocketSlot : public Handler {
 public:
     using Handler::Handler;
 
