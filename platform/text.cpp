@@ -32,6 +32,15 @@ QString DecodeText(QByteArrayView bytes)
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
+QStringList TextLines(const QByteArray& contents)
+{
+    constexpr QChar kCtrlZ(0x1A);
+    QStringList lines = DecodeText(contents).section(kCtrlZ, 0, 0).replace("\r\n", "\n").split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 int LeadingNumber(QStringView text)
 {
     text = text.trimmed();

@@ -1,7 +1,7 @@
 // Turns the bytes of files and the formats of message tables into text.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <concepts>
 #include <initializer_list>
@@ -12,6 +12,9 @@ namespace korva {
 
 // As UTF-8 when the bytes are valid as such, otherwise as Latin-1, in which older files are written.
 QString DecodeText(QByteArrayView bytes);
+
+// The lines of a text file, without their CR LF or LF. A Ctrl-Z ends the file.
+QStringList TextLines(const QByteArray& contents);
 
 // The decimal number after any blanks, with its sign, limited to the range of int; 0 when there is none.
 int LeadingNumber(QStringView text);

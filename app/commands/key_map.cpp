@@ -61,10 +61,7 @@ void CKeyMap::ReadDefinitions(const QByteArray& contents)
     static const QRegularExpression fiveNumbers(
         R"(^\s*([-+]?\d+)\s+([-+]?\d+)\s+([-+]?\d+)\s+([-+]?\d+)\s+([-+]?\d+))");
 
-    QStringList lines = DecodeText(contents).section(QChar(0x1A), 0, 0).split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-
+    const QStringList lines = TextLines(contents);
     bool warnedOfFormat = false;
     bool warnedOfKey = false;
     for (int lineNumber = 1; lineNumber <= lines.size(); ++lineNumber) {
