@@ -222,8 +222,9 @@ void CBstream::ProcessPrintText(QByteArrayView& data)
         PostToSession(Command::DownloadFinished);
     } else if (ending && !overflowed) {
         Deliver({ending->text, passThrough});
-        blocks_.Yield();
     }
+    if (ending)
+        blocks_.Yield();
 }
 
 void CBstream::ProcessAfterDocument(QByteArrayView& data)

@@ -1,0 +1,169 @@
+#include "app/support/path_names.h"
+#include "app/support/settings.h"
+#include "platform/desktop/placement.h"
+#include "platform/drives.h"
+#include "tests/app/host_fakes/host_bytes.h"
+#include "tests/app/host_fakes/recording_session.h"
+#include "tests/support/testing.h"
+
+#include <QListWidget>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace korva::test {
+namespace {
+
+using testing::ElementsAre;
+
+class ImageFrames : public testing::Test, public QWidget, public RetrievalProgress {
+protected:
+    ImageFrames()
+    {
+        SetMainWindow(this);
+        Paths().tempImageDirectory = "C:\\TEMP\\";
+        CreateDirectoryPath(Paths().tempImageDirectory);
+        Settings().images = {.ImgDnldTimeOut = 600'000, .ImgRetransCnt = 3};
+    }
+
+    // However it ended, nothing is left behind and the stream shows text again.
+    void TearDown() override
+    {
+        EXPECT_TRUE(QDir(ToNativePath(Paths().tempImageDirectory)).isEmpty());
+        session_.log.clear();
+        session_.Feed("text");
+        EXPECT_EQ(session_.log, "text");
+    }
+
+    void customEvent(QEvent* event) override
+    {
+        if (As<UWM_RETRANSMITFRAME>(event))
+            session_.stream.Images().RetransmitImageFrame();
+    }
+
+    void SetProgress(int percent, qint64, qint64) override { percents_ << percent; }
+    void SetStatusText(const QString&) override {}
+
+    static QString LastMessageLine()
+    {
+        const auto& lines = Child<QListWidget>(*FindWindow("messages"), "lines");
+        return lines.item(lines.count() - 1)->text();
+    }
+
+    const QByteArray kFirstHalf = "\033I" + DataFrame(ImageTags(6) + "a\033\xFF");
+    const QByteArray kSecondHalf = kFrameSeparator + DataFrame("def");
+    const QByteArray kShown =
+        "{image Sheet a\033\xFF"
+        "def}";
+    RecordingSession session_;
+    QList<int> percents_;
+};
+
+} // namespace
+
+TEST_F(ImageFrames, AreStoredAndAnsweredOneByOneHoweverTheyAreCut)
+{
+    for (const int blockSize : {1, 5, 4096}) {
+        session_.Feed(kFirstHalf, blockSize);
+        EXPECT_THAT(session_.replies, ElementsAre(kReplyGoOn));
+        session_.Feed(kSecondHalf, blockSize);
+        session_.Feed("\r\n\033U");
+        EXPECT_THAT(std::exchange(session_.replies, {}), ElementsAre(kReplyGoOn, kReplyGoOn));
+        EXPECT_EQ(std::exchange(session_.log, {}), kShown + "\r\n{ready}");
+    }
+}
+
+TEST_F(ImageFrames, MoveTheGaugeFromTheFirstFrameOn)
+{
+    session_.stream.Images().SetProgressDisplay(this);
+    session_.Feed("\033I" + DataFrame(ImageTags(8000) + QByteArray(8000, 'x')), 2000);
+    EXPECT_THAT(percents_, ElementsAre(24, 49, 74, 99, 100, 0));
+}
+
+TEST_F(ImageFrames, ThatWentWrongAreAskedForAgain)
+{
+    const QByteArray faults[] = {
+        kFrameSeparator + DataFrame("defg", 3),
+        kFrameSeparator + DataFrame("de", 3),
+        "not the separator" + DataFrame("def"),
+        kFrameSeparator + Counted(Field('Z', "-3")) + "def",
+    };
+    for (const QByteArray& fault : faults) {
+        session_.Feed(kFirstHalf);
+        Settings().images.ImgDnldTimeOut = 1;
+        session_.Feed(fault);
+        Settings().images.ImgDnldTimeOut = 600'000;
+        ASSERT_TRUE(WaitFor([&] { return session_.replies.size() == 2; }));
+        session_.Feed(kSecondHalf);
+        EXPECT_THAT(std::exchange(session_.replies, {}),
+                    ElementsAre(kReplyGoOn, kReplyRetransmit, kReplyGoOn));
+        EXPECT_EQ(std::exchange(session_.log, {}), kShown);
+    }
+}
+
+TEST_F(ImageFrames, AreGivenUpWhenTheHostStaysSilent)
+{
+    Settings().images.ImgDnldTimeOut = 1;
+    session_.Feed(kFirstHalf);
+    ASSERT_TRUE(WaitFor([&] { return !session_.stream.Images().IsActive(); }));
+    EXPECT_THAT(session_.replies,
+                ElementsAre(kReplyGoOn, kReplyRetransmit, kReplyRetransmit, kReplyStop, kReplyStop));
+    EXPECT_THAT(LastMessageLine(), Has("Unable to transmit a correct image frame"));
+}
+
+TEST_F(ImageFrames, WithACodeAreAnsweredAndReported)
+{
+    const std::tuple<int, bool, QByteArray, QByteArray> cases[] = {
+        {101, false, kReplyGoOn, "{error 1}"}, {102, false, kReplyGoOn, "{error 2}"},
+        {103, false, kReplyGoOn, "{error 3}"}, {104, false, kReplyGoOn, "{error 4}"},
+        {105, false, kReplyGoOn, "{error 5}"}, {110, false, kReplyGoOn, "{error 90}"},
+        {106, true, kReplyGoOn, ""},           {106, false, kReplySendImage, ""},
+    };
+    for (const auto& [code, held, reply, log] : cases) {
+        session_.holdsImage = held;
+        session_.Feed("\033I" + CodeFrame(code));
+        EXPECT_THAT(std::exchange(session_.replies, {}), ElementsAre(reply)) << code;
+        EXPECT_EQ(std::exchange(session_.log, {}), log) << code;
+    }
+
+    session_.Feed("\033I" + CodeFrame(999));
+    EXPECT_EQ(session_.log, "{error 20092}");
+    EXPECT_TRUE(Status().disconnectRequested);
+    session_.stream.ResetOnDisconnect();
+}
+
+TEST_F(ImageFrames, StopAfterCancelButNotInTheNextRequest)
+{
+    session_.stream.Images().SetProgressDisplay(this);
+    session_.Feed(kFirstHalf);
+    session_.stream.Images().Cancel();
+    session_.Feed(kSecondHalf);
+    session_.stream.Images().SetProgressDisplay(nullptr);
+    EXPECT_EQ(session_.log, "");
+
+    session_.Feed(kFirstHalf);
+    session_.Feed(kSecondHalf);
+    EXPECT_THAT(session_.replies, ElementsAre(kReplyGoOn, kReplyStop, kReplyGoOn, kReplyGoOn));
+}
+
+TEST_F(ImageFrames, BeyondTheAnnouncedSizeOrOnAFullDiskStopTheImage)
+{
+    session_.Feed(kFirstHalf);
+    session_.Feed(kFrameSeparator + DataFrame("defg"));
+    EXPECT_THAT(LastMessageLine(), Has("larger than"));
+
+    session_.Feed(kFirstHalf);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fourBytes{4, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fourBytes);
+    session_.Feed(kSecondHalf);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(LastMessageLine(), "Unable to write to the temporary image file.");
+
+    EXPECT_THAT(session_.replies, ElementsAre(kReplyGoOn, kReplyStop, kReplyGoOn, kReplyStop));
+    EXPECT_EQ(session_.log, "");
+}
+
+} // namespace korva::test
