@@ -1,0 +1,96 @@
+#include "app/shell/main_frame.h"
+
+#include "app/shell/research_app.h"
+#include "app/support/settings.h"
+#include "tests/sandbox/desktop.h"
+#include "tests/support/testing.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTextBrowser>
+
+namespace korva::test {
+namespace {
+
+class MainFrame : public testing::Test {
+protected:
+    MainFrame() { InstallDrive(); }
+
+    CMainFrame& Start(const QStringList& arguments = {})
+    {
+        EXPECT_TRUE(app_.InitInstance(arguments));
+        return app_.MainFrame();
+    }
+
+    SessionBus bus_;
+    User user_;
+    CResearchApp app_;
+};
+
+void ExpectUniqueMnemonics(const QList<QAction*>& items)
+{
+    QStringList seen;
+    for (const QAction* item : items) {
+        const QString key = QKeySequence::mnemonic(item->text()).toString();
+        if (item->isVisible() && !key.isEmpty()) {
+            EXPECT_FALSE(seen.contains(key)) << item->text().toStdString();
+            seen << key;
+        }
+        if (const auto* menu = item->menu<QMenu*>())
+            ExpectUniqueMnemonics(menu->actions());
+    }
+}
+
+} // namespace
+
+TEST_F(MainFrame, StartsOfflineWithWhatTheAdministratorAllows)
+{
+    Profile("C:\\KORVA\\INI\\OPTSOFF.INI").Write("Menu", "0", "IDF_SETUP_COMMUNICATIONS");
+    CMainFrame& frame = Start();
+    EXPECT_TRUE(FindWindow("splash"));
+    EXPECT_EQ(Child<QLabel>(frame, "messagePane").text(), "Offline");
+    const std::pair<QString, bool> enabled[] = {{"Sign On", true},
+                                                {"Page Setup", true},
+                                                {"Next Page", false},
+                                                {"Cascade", false},
+                                                {"Communications", false}};
+    for (const auto& [name, expected] : enabled)
+        EXPECT_EQ(Child<QAction>(frame, name).isEnabled(), expected) << name.toStdString();
+    EXPECT_FALSE(frame.OnCommand(Command::Communications)) << "not from a key file either";
+    ExpectUniqueMnemonics(frame.menuBar()->actions());
+}
+
+TEST_F(MainFrame, StartsMinimizedAndWithoutSigningOnForDde)
+{
+    Profile("C:\\KORVA\\INI\\USERPREF.INI").WriteInt(kUserSettings, "Automatic Signon", 1);
+    CMainFrame& frame = Start({"/d"});
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(FindWindow("splash"));
+    EXPECT_TRUE(frame.isMinimized());
+    EXPECT_EQ(frame.Stream().SessionWindow(), nullptr);
+}
+
+TEST_F(MainFrame, AllCommandsListsWhatCanRunAndRunsTheChoice)
+{
+    CMainFrame& frame = Start();
+    frame.States().EnableCommand(kFrameWindow, Command::ChangeLibrary);
+    frame.States().ApplyCommandStates(kFrameWindow);
+    user_.ExpectDialog("allCommands", [](QDialog& dialog) {
+        auto& list = Child<QListWidget>(dialog, "commands");
+        QStringList lines;
+        for (int row = 0; row < list.count(); ++row)
+            lines << list.item(row)->text();
+        EXPECT_THAT(lines, testing::ElementsAre("Change Library (.cl)", "Exit", "Sign On"));
+        EXPECT_EQ(Child<QLabel>(dialog, "description").text(), "Select another library to search.");
+
+        Click(dialog, "help");
+        EXPECT_TRUE(Child<QTextBrowser>(dialog, "page").toPlainText().startsWith("All Commands"));
+        list.setCurrentRow(1);
+        Click(dialog, "ok");
+    });
+    Child<QAction>(frame, "All Commands").trigger();
+    EXPECT_TRUE(WaitFor([&] { return !frame.isVisible(); }));
+}
+
+} // namespace korva::test

@@ -1,0 +1,66 @@
+// The real program on a real display.
+#include "platform/drives.h"
+#include "platform/installation.h"
+#include "platform/profile.h"
+#include "tests/sandbox/desktop.h"
+#include "tests/support/testing.h"
+
+namespace korva::test {
+namespace {
+
+constexpr char kFrameTitle[] = "^KORVA-VELMO Research Software Version 4.0";
+
+class Program : public testing::Test {
+protected:
+    QString Start(const QString& title = kFrameTitle)
+    {
+        client_.start(InstalledProgram("korva"), {});
+        return Display::WaitForWindow(title);
+    }
+
+    int ExitCode()
+    {
+        EXPECT_TRUE(WaitFor([&] { return client_.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(client_.exitStatus(), QProcess::NormalExit) << client_.readAllStandardError().toStdString();
+        return client_.exitCode();
+    }
+
+    static QString Place(const QString& window)
+    {
+        return Display::Do({"getwindowgeometry", window}).section('\n', 1);
+    }
+
+    SessionBus bus_;
+    Display display_;
+    Process client_;
+};
+
+} // namespace
+
+TEST_F(Program, KeepsItsPlaceAndClosesTheNamedWindowsAtExit)
+{
+    QString frame = Start();
+    Display::Do({"windowsize", "--sync", frame, "900", "600", "windowmove", "--sync", frame, "50", "70"});
+    const QString place = Place(frame);
+    Display::Press(frame, {"alt+f", "x"});
+    EXPECT_EQ(ExitCode(), 0);
+
+    Profile("C:\\KORVA\\INI\\ADMIN.INI").Write("Close Applications", "0", "Event Tester");
+    Process other;
+    other.start("xev", {});
+    ASSERT_NE(Display::WaitForWindow("^Event Tester$"), "");
+    frame = Start();
+    EXPECT_EQ(Place(frame), place);
+    Display::Press(frame, {"alt+F4"});
+    EXPECT_EQ(ExitCode(), 0);
+    EXPECT_TRUE(WaitFor([&] { return other.state() == QProcess::NotRunning; }));
+}
+
+TEST_F(Program, FailsAfterTheFatalMessage)
+{
+    PutFile(kWinIniPath, "[Korva/Velmo Version 4.0]\nadmin path=C:\\NONE.INI");
+    Display::Press(Start("^KORVA-VELMO$"), {"Return"});
+    EXPECT_EQ(ExitCode(), 1);
+}
+
+} // namespace korva::test
