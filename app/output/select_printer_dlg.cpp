@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kHelpContext = 391;
 constexpr int kIndent = 22;
-constexpr QSize kListSize(380, 110);
+constexpr int kListWidth = 380;
 
 constexpr char kUseDefaultKey[] = "UseDefaultPrinter";
 constexpr char kSelectedKey[] = "SelectedPrinter";
@@ -84,8 +84,8 @@ QWidget* CSelectPrinterDlg::MakeChoices()
     defaultName->setTextFormat(Qt::PlainText);
     defaultName->setIndent(kIndent);
     auto* list = Named<QListWidget>("printers");
-    list->setMinimumSize(kListSize);
-    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    list->setMinimumWidth(kListWidth);
+    list->setSizeAdjustPolicy(QListWidget::AdjustToContents);
     for (const PrinterEntry& entry : printers_.Entries())
         list->addItem(entry.Display());
 

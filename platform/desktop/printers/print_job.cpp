@@ -105,7 +105,7 @@ bool PrintJob::Flush()
         return true;
     if (!Append(pages_, unwritten_.data()))
         return false;
-    unwritten_.buffer().clear();
+    unwritten_.buffer().resize(0);
     return unwritten_.reset();
 }
 

@@ -64,6 +64,9 @@ public:
         QPageSetupDialog dialog(&printer);
         dialog.setObjectName("printerSetupDialog");
         dialog.setWindowTitle(title);
+        // Only the layout is kept, so nothing else is offered.
+        if (auto* sheetOptions = dialog.findChild<QWidget*>("pagesPerSheetButtonGroup"))
+            sheetOptions->hide();
         SetOwner(dialog, owner);
         if (dialog.exec() != QDialog::Accepted)
             return false;
