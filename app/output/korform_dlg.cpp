@@ -37,7 +37,8 @@ CKorformDlg::CKorformDlg(QWidget* owner) : Dialog("korform", "KORFORM", owner), 
     input_.edit->setText(directory);
     output_.edit->setText(directory);
     // Once it is shown, because showing selects the text and the user means to add to it.
-    QMetaObject::invokeMethod(this, [this] { input_.SetFocus(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { input_.SetFocus(); }, Qt::QueuedConnection);
 }
 
 void CKorformDlg::accept()

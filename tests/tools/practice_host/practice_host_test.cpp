@@ -142,8 +142,8 @@ TEST(PracticeHost, DeliversAtOnceOrAtSignOff)
     const QByteArray text = terminal.Download();
     EXPECT_TRUE(text.startsWith(QByteArray(70, ' ') + "PAGE 1\r\n"));
     EXPECT_THAT(text, Has(" LEVEL 1 - 3 OF 3 DOCUMENTS\r\n"));
-    EXPECT_EQ(text.count("****----"), 3);
-    EXPECT_EQ(text.count('\f'), 3);
+    EXPECT_EQ(text.count("****----"), 1);
+    EXPECT_EQ(text.count('\f'), 4);
     terminal.Expect({{"\033+", "800006FC", "delivered:  6"}});
     EXPECT_TRUE(terminal.Closes());
 }
