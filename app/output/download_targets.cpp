@@ -17,7 +17,8 @@
 namespace korva {
 namespace {
 
-constexpr char kPrinterProblem[] = "There was a problem writing to printer.\n";
+constexpr char kPrinterQuestion[] =
+    "There was a problem writing to printer.\nDo you want to cancel the download?";
 
 } // namespace
 
@@ -33,10 +34,9 @@ DownloadChoices& LastDownloadChoices()
     return choices;
 }
 
-bool AskToTryAgain(const QString& problem, QWidget* owner)
+bool AskToTryAgain(const QString& question, QWidget* owner)
 {
-    return AppMessageBox(owner, problem + "Do you want to cancel the download?", "Download",
-                         BoxButtons::YesNo) == Answer::No;
+    return AppMessageBox(owner, question, "Download", BoxButtons::YesNo) == Answer::No;
 }
 
 std::optional<DownloadTargets::Target> DownloadTargets::PrepareTargets(const DownloadChoices& choices,
@@ -64,7 +64,7 @@ bool DownloadTargets::WriteBlock(const HostTextBlock& block)
 
 void DownloadTargets::ClosePrinter()
 {
-    TryUntilDone(kPrinterProblem, [this] { return printer_.Close(); });
+    TryUntilDone(kPrinterQuestion, [this] { return printer_.Close(); });
 }
 
 QString DownloadTargets::PrintFormatRequest() const
@@ -109,7 +109,9 @@ bool DownloadTargets::PreparePrinter()
 bool DownloadTargets::WriteToFile(const QByteArray& text)
 {
     const QString& path = choices_.file;
-    const bool written = TryUntilDone("There was a problem writing to file:\n" + path + "\n\n", [&] {
+    const QString question =
+        "There was a problem writing to file:\n" + path + "\n\nDo you want to cancel the download?";
+    const bool written = TryUntilDone(question, [&] {
         overwrite_ = overwrite_ && !TruncateFile(path);
         return !overwrite_ && AppendToFile(path, text);
     });
@@ -120,15 +122,15 @@ bool DownloadTargets::WriteToFile(const QByteArray& text)
 bool DownloadTargets::WriteToPrinter(const QByteArray& text)
 {
     if (passThrough_)
-        return TryUntilDone(kPrinterProblem, [&] { return printer_.PassThrough(text); });
+        return TryUntilDone(kPrinterQuestion, [&] { return printer_.PassThrough(text); });
     QString unprinted = QString::fromLatin1(text);
-    return TryUntilDone(kPrinterProblem, [&] { return printer_.PrintText(std::exchange(unprinted, {})); });
+    return TryUntilDone(kPrinterQuestion, [&] { return printer_.PrintText(std::exchange(unprinted, {})); });
 }
 
-bool DownloadTargets::TryUntilDone(const QString& problem, const std::function<bool()>& attempt)
+bool DownloadTargets::TryUntilDone(const QString& question, const std::function<bool()>& attempt)
 {
     while (!attempt()) {
-        if (!AskToTryAgain(problem, &window_))
+        if (!AskToTryAgain(question, &window_))
             return false;
     }
     return true;

@@ -47,7 +47,7 @@ private:
     bool PreparePrinter();
     bool WriteToFile(const QByteArray& text);
     bool WriteToPrinter(const QByteArray& text);
-    bool TryUntilDone(const QString& problem, const std::function<bool()>& attempt);
+    bool TryUntilDone(const QString& question, const std::function<bool()>& attempt);
 
     QWidget& window_;
     DownloadChoices choices_;
@@ -57,7 +57,7 @@ private:
     bool nothingWritten_ = true;
 };
 
-// True to try again. The text states the problem and ends in a line break.
-bool AskToTryAgain(const QString& problem, QWidget* owner);
+// The question is whether to cancel, so true is the answer No.
+bool AskToTryAgain(const QString& question, QWidget* owner);
 
 } // namespace korva

@@ -21,6 +21,8 @@ namespace {
 constexpr int kHelpContext = 341;
 constexpr QSize kActivitySize(30, 36);
 constexpr char kDownloading[] = "Downloading Data...";
+constexpr char kContinueQuestion[] =
+    "There was a problem continuing the download.\nDo you want to cancel the download?";
 
 struct UWM_CONTINUEDOWNLOAD {
     static constexpr int kType = 0x490;
@@ -145,7 +147,7 @@ void CPrintDownloadDlg::OnContinueDownload()
             Start();
             return;
         }
-        if (!IsEnding() && !AskToTryAgain("There was a problem continuing the download.\n", this))
+        if (!IsEnding() && !AskToTryAgain(kContinueQuestion, this))
             Cancel();
     }
 }
