@@ -56,26 +56,26 @@ DdeJobs::DdeJobs(Session& session) : session_(session)
     idleTimer_.callOnTimeout([this] { OnTimer(); });
 }
 
-bool DdeJobs::OnDdeExecute(DdeJob job, const QString& argument)
+bool DdeJobs::OnDdeExecute(DdeCommand job, const QString& argument)
 {
     RestartDdeIdleTimer();
     switch (job) {
-    case DdeJob::Client:
+    case DdeCommand::Client:
         ChangeClient(argument);
         return true;
-    case DdeJob::SignOff:
+    case DdeCommand::SignOff:
         pending_.signOff = true;
         session_.SendString(HostCommand(Command::SignOff));
         return true;
-    case DdeJob::ClipPage:
+    case DdeCommand::ClipPage:
         return ClipPage(argument);
-    case DdeJob::ClipDoc:
+    case DdeCommand::ClipDoc:
         return true;
-    case DdeJob::Page:
+    case DdeCommand::Page:
         return GoToPage(LeadingNumber(argument));
-    case DdeJob::Download:
+    case DdeCommand::Download:
         return StartDownload(argument);
-    case DdeJob::DownloadCancel:
+    case DdeCommand::DownloadCancel:
         return CancelDownload();
     }
     return false;
@@ -183,7 +183,7 @@ void DdeJobs::RestartDdeIdleTimer()
 void DdeJobs::OnTimer()
 {
     if (++idleMinutes_ >= Settings().ddeTimeoutMinutes)
-        OnDdeExecute(DdeJob::SignOff, {});
+        OnDdeExecute(DdeCommand::SignOff, {});
 }
 
 } // namespace korva

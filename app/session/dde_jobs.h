@@ -8,7 +8,7 @@
 
 namespace korva {
 
-enum class DdeJob {
+enum class DdeCommand {
     Client = 20,
     SignOff = 21,
     ClipPage = 22,
@@ -41,7 +41,7 @@ public:
     const PendingJobs& Pending() const { return pending_; }
 
     // False when the job is refused.
-    bool OnDdeExecute(DdeJob job, const QString& argument);
+    bool OnDdeExecute(DdeCommand job, const QString& argument);
     QString GetDdeRequestData(DdeItem item, int line) const;
     bool IsBusy() const;
     // The DDE log names the place.
