@@ -165,8 +165,8 @@ void CChildFrame::BeginBusy(Command command)
     if (std::exchange(busy_, true))
         return;
     const QString name = CommandName(command);
-    workspace_.SetPaneText(Pane::Message,
-                           LoadText(Text::Working) + (name.isEmpty() ? name : LoadText(Text::WorkingOn) + name));
+    workspace_.SetPaneText(
+        Pane::Message, LoadText(Text::Working) + (name.isEmpty() ? name : LoadText(Text::WorkingOn) + name));
     Status().busy = true;
     view_.Refresh();
 }
@@ -396,7 +396,8 @@ void CChildFrame::closeEvent(QCloseEvent* event)
     const Running running(*this);
     event->ignore();
     if (images_.IsCrossing())
-        return images_.WhenCrossingEnded([this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+        return images_.WhenCrossingEnded(
+            [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
     if (!Status().online || Status().disconnecting)
         Shut(false);
     else if (AppMessageBoxById(this, Text::ConfirmExit, Text::None, BoxButtons::YesNo) == Answer::Yes)

@@ -58,7 +58,10 @@ public:
     // For the DDE server.
     bool IsBusy() const { return jobs_.IsBusy(); }
     bool OnDdeExecute(DdeCommand job, const QString& argument = {});
-    QString GetDdeRequestData(DdeItem item, int line = 0) const { return jobs_.GetDdeRequestData(item, line); }
+    QString GetDdeRequestData(DdeItem item, int line = 0) const
+    {
+        return jobs_.GetDdeRequestData(item, line);
+    }
     void SetDdeSignOnIds(const QString& logonId, const QString& clientId);
     // The idle time counts from the next command or screen.
     void EnableDdeIdleTimer() { jobs_.AttachClient(); }

@@ -7,12 +7,84 @@ using enum Command;
 using enum ScreenType;
 using Commands = std::initializer_list<Command>;
 
-constexpr Commands kBaseCommands = {Enter, ScreenPrint, CommandsOff, CommandsOn, ExitPrintManager, DiaryStart, DiaryAppend, RecordingStart, RecordingAppend, StopSearch};
+constexpr Commands kBaseCommands = {
+    Enter,      ScreenPrint, CommandsOff,    CommandsOn,      ExitPrintManager,
+    DiaryStart, DiaryAppend, RecordingStart, RecordingAppend, StopSearch};
 
-constexpr Commands kResearchCommands = {Dravel, BooleanSearch, Browse, ChangeClient, ChangeFile, ChangeLibrary, Cite, CostSummary, Panev, ChangeSearchLevel, DisplaySearchRequest, OmbriSearch, EnterStarPagination, ExitTolvar, ExitService, ExitStarPagination, FirstDocument, FirstPage, TolvarSearch, NalmoreSearch, Full, GoToDocument, GoToPage, GoDocuments, Guide, InformationPages, FilePrice, InformationSearch, InformationTime, KeepSearch, Quiv, Kordoc, Korsee, Korstat, VorpOff, VorpOn, ModifySearch, MoreLikeThis, NewSearch, NextDocument, NextPage, OnlineHelp, PreviousDocument, PreviousPage, PrintAllDocuments, PrintCurrentDocument, PrintManager, Quote, RecallWeskal, Resume, ResumeDravel, ResumeKorva, ResumeKorsee, ResumeKorstat, ResumeTambrys, SaveWeskal, OpenSearchLog, Segments, SelectService, SequentialBrowse, Tambrys, SortByRelevance, Sort, SuperQuiv, VariableQuiv, TermLocation, TermFrequency};
+constexpr Commands kResearchCommands = {Dravel,
+                                        BooleanSearch,
+                                        Browse,
+                                        ChangeClient,
+                                        ChangeFile,
+                                        ChangeLibrary,
+                                        Cite,
+                                        CostSummary,
+                                        Panev,
+                                        ChangeSearchLevel,
+                                        DisplaySearchRequest,
+                                        OmbriSearch,
+                                        EnterStarPagination,
+                                        ExitTolvar,
+                                        ExitService,
+                                        ExitStarPagination,
+                                        FirstDocument,
+                                        FirstPage,
+                                        TolvarSearch,
+                                        NalmoreSearch,
+                                        Full,
+                                        GoToDocument,
+                                        GoToPage,
+                                        GoDocuments,
+                                        Guide,
+                                        InformationPages,
+                                        FilePrice,
+                                        InformationSearch,
+                                        InformationTime,
+                                        KeepSearch,
+                                        Quiv,
+                                        Kordoc,
+                                        Korsee,
+                                        Korstat,
+                                        VorpOff,
+                                        VorpOn,
+                                        ModifySearch,
+                                        MoreLikeThis,
+                                        NewSearch,
+                                        NextDocument,
+                                        NextPage,
+                                        OnlineHelp,
+                                        PreviousDocument,
+                                        PreviousPage,
+                                        PrintAllDocuments,
+                                        PrintCurrentDocument,
+                                        PrintManager,
+                                        Quote,
+                                        RecallWeskal,
+                                        Resume,
+                                        ResumeDravel,
+                                        ResumeKorva,
+                                        ResumeKorsee,
+                                        ResumeKorstat,
+                                        ResumeTambrys,
+                                        SaveWeskal,
+                                        OpenSearchLog,
+                                        Segments,
+                                        SelectService,
+                                        SequentialBrowse,
+                                        Tambrys,
+                                        SortByRelevance,
+                                        Sort,
+                                        SuperQuiv,
+                                        VariableQuiv,
+                                        TermLocation,
+                                        TermFrequency};
 
 // Those that the mask's image flag allows.
-constexpr Commands kFlaggedCommands = {BooleanSearch, DisplaySearchRequest, EnterStarPagination, ExitTolvar, ExitStarPagination, TolvarSearch, NalmoreSearch, GoToDocument, GoToPage, GoDocuments, KeepSearch, MoreLikeThis, PrintAllDocuments, SortByRelevance, SuperQuiv, TermLocation, TermFrequency};
+constexpr Commands kFlaggedCommands = {
+    BooleanSearch, DisplaySearchRequest, EnterStarPagination, ExitTolvar,      ExitStarPagination,
+    TolvarSearch,  NalmoreSearch,        GoToDocument,        GoToPage,        GoDocuments,
+    KeepSearch,    MoreLikeThis,         PrintAllDocuments,   SortByRelevance, SuperQuiv,
+    TermLocation,  TermFrequency};
 
 struct UceBit {
     int byte;
@@ -99,7 +171,8 @@ void CommandEnabling::UpdateScreenCommandStates(ScreenType type, const OlsInfo& 
     states_.SetWindowConnectorsVisible(window_, type == SearchRequest);
 
     Set({Korcite}, type == SearchRequest);
-    Set({PrinterOn, PrinterOff}, !IsOneOf(type, {LogonId, DeferredDelivery, StartDelivery, DeliveryToPrinter, SessionSummary, EndOfConnection, ConfirmSignOff}));
+    Set({PrinterOn, PrinterOff}, !IsOneOf(type, {LogonId, DeferredDelivery, StartDelivery, DeliveryToPrinter,
+                                                 SessionSummary, EndOfConnection, ConfirmSignOff}));
     Set({GoToImage, ShowFirstImage, ShowAllImages, ShowImage}, imageFlag);
     if (uceActivation_)
         ApplyUceInfo(type, uceInfo, imageFlag);
@@ -118,7 +191,8 @@ void CommandEnabling::ApplyUceInfo(ScreenType type, const QString& uceInfo, bool
     Set({Quote}, type == LibrarySelection);
     Set({CostSummary, PrintManager}, !AsksForId(type));
     Set({OpenSearchLog, VorpOff, VorpOn, OmbriSearch}, !AsksForId(type) && type != ConfirmSignOff);
-    Set({Browse, SequentialBrowse}, !IsOneOf(type, {LogonId, ClientId, LibrarySelection, FileSelection, SessionSummary, ResumeResearch, ConfirmSignOff}));
+    Set({Browse, SequentialBrowse}, !IsOneOf(type, {LogonId, ClientId, LibrarySelection, FileSelection,
+                                                    SessionSummary, ResumeResearch, ConfirmSignOff}));
 }
 
 void CommandEnabling::Set(Commands commands, bool enabled)

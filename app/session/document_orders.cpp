@@ -28,8 +28,8 @@ void DocumentOrders::Order(Command command)
     if (!UserIni().Flag(kUserSettings, "Fast Print"))
         return session_.SendString(HostCommand(command), command);
     const ScreenType afterFormat = optionChosen_ ? ConfirmOrder : DeliveryOption;
-    answering_ =
-        FastDocPrint(command == Command::PrintAllDocuments ? DeliveryFormat : afterFormat, HostCommand(command));
+    answering_ = FastDocPrint(command == Command::PrintAllDocuments ? DeliveryFormat : afterFormat,
+                              HostCommand(command));
 }
 
 void DocumentOrders::OnNewScreen()

@@ -66,7 +66,8 @@ bool ResearchCommands::OnCommand(Command command)
     };
 
     if (const CommandInfo* info = FindCommand(command); info && info->input != Input::Composed)
-        return UnlessBusy([&] { SendCommandWithSelection(info->hostCommand, info->input, ShownAs(command)); });
+        return UnlessBusy(
+            [&] { SendCommandWithSelection(info->hostCommand, info->input, ShownAs(command)); });
     if (const auto* service = std::ranges::find(kServices, command, &CitationService::command);
         service != std::end(kServices))
         return UnlessBusy([&] { AskForCitation(*service); });
@@ -112,8 +113,9 @@ void ResearchCommands::AskForCitation(const CitationService& service)
     CInputDlg dialog(service.caption, Text::EnterCitation, service.helpContext,
                      InputForDialog(session_.Screen()), &session_.Window());
     if (dialog.exec() == QDialog::Accepted)
-        session_.SendString(HostCommand(service.command) + service.opening + dialog.EnteredText() + service.closing,
-                            service.command);
+        session_.SendString(
+            HostCommand(service.command) + service.opening + dialog.EnteredText() + service.closing,
+            service.command);
 }
 
 void ResearchCommands::OnChangeClient()
@@ -126,7 +128,8 @@ void ResearchCommands::OnChangeClient()
 void ResearchCommands::OnChangeSearchLevel()
 {
     if (CSearchLevelDlg dialog(&session_.Window()); dialog.exec() == QDialog::Accepted)
-        session_.SendString(dialog.WantsSummary() ? "r;r" : Format(".dl%d", dialog.Number()), ChangeSearchLevel);
+        session_.SendString(dialog.WantsSummary() ? "r;r" : Format(".dl%d", dialog.Number()),
+                            ChangeSearchLevel);
 }
 
 void ResearchCommands::OnModifySearch()
@@ -156,7 +159,8 @@ void ResearchCommands::OnGoToDocument()
 
 void ResearchCommands::OnVariableQuiv()
 {
-    const int words = NumberFromInput(InputForDialog(session_.Screen()), kDefaultQuivWords, CVarQuivDlg::kMaximum);
+    const int words =
+        NumberFromInput(InputForDialog(session_.Screen()), kDefaultQuivWords, CVarQuivDlg::kMaximum);
     if (CVarQuivDlg dialog(words, &session_.Window()); dialog.exec() == QDialog::Accepted)
         session_.SendString(Format(".vq%d", dialog.Number()), VariableQuiv);
 }

@@ -102,9 +102,9 @@ bool CSearchLevelDlg::WantsSummary() const
 }
 
 CModifySearchDlg::CModifySearchDlg(QWidget* owner)
-    : NumberDialog({"modifySearch", "Modify Search", "&Level:",
-                    "Type the number of the level to change,\nor keep Add for a new level.", kMaxLevel,
-                    kModifySearchHelp},
+    : NumberDialog({"modifySearch", "Modify Search",
+                    "&Level:", "Type the number of the level to change,\nor keep Add for a new level.",
+                    kMaxLevel, kModifySearchHelp},
                    kAddLevel, owner)
 {
 }

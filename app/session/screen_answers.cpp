@@ -166,8 +166,8 @@ void ScreenAnswers::SendStoredId()
     const QString id = ReadLogonId();
     if (id.isEmpty() || AsksForId(session_.Screen().previousType))
         return;
-    if (!Status().logonAnswered ||
-        AppMessageBoxById(&session_.Window(), Text::ConfirmSendId, Text::None, BoxButtons::YesNo) == Answer::Yes)
+    if (!Status().logonAnswered || AppMessageBoxById(&session_.Window(), Text::ConfirmSendId, Text::None,
+                                                     BoxButtons::YesNo) == Answer::Yes)
         session_.SendString(id, Command::SignOn);
 }
 

@@ -99,7 +99,8 @@ CellRange ScreenView::VisibleRows() const
 
 QRect ScreenView::CellRect(int index) const
 {
-    const QPoint offset(index % shownColumns_ * cellSize_.width(), index / shownColumns_ * cellSize_.height());
+    const QPoint offset(index % shownColumns_ * cellSize_.width(),
+                        index / shownColumns_ * cellSize_.height());
     return {Origin() + offset, cellSize_};
 }
 

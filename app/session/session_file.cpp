@@ -43,7 +43,8 @@ Verdict PrepareFile(const QString& path, IfExists ifExists, QWidget* owner)
 
 } // namespace
 
-QString ChooseDiaryFile(const SessionFileKind& kind, IfExists ifExists, const QString& otherFile, QWidget* owner)
+QString ChooseDiaryFile(const SessionFileKind& kind, IfExists ifExists, const QString& otherFile,
+                        QWidget* owner)
 {
     QString directory = UserIni().String(kUserSettings, kind.directoryKey, {}, kMaxPathLength);
     ExpandEnvironmentPath(directory);
@@ -73,7 +74,8 @@ SessionFile::SessionFile(const SessionFileKind& kind, Session& session, CommandS
 bool SessionFile::OnCommand(Command command, const SessionFile& other)
 {
     if (command == kind_.start || command == kind_.append)
-        return UnlessBusy([&] { Start(command == kind_.start ? IfExists::Ask : IfExists::Append, other.Path()); });
+        return UnlessBusy(
+            [&] { Start(command == kind_.start ? IfExists::Ask : IfExists::Append, other.Path()); });
     if (command == kind_.pause)
         return UnlessBusy([this] { Pause(); });
     if (command == kind_.resume)

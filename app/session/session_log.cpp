@@ -20,7 +20,8 @@ void LogNewScreen(const SessionScreen& screen, bool hasHeader)
 
 void LogSentText(int sessionNumber, const QString& text, ScreenType type)
 {
-    WriteSessionLog(Format("sess%d: SendString(%s)\n", sessionNumber, AsksForSecret(type) ? "********" : text));
+    WriteSessionLog(
+        Format("sess%d: SendString(%s)\n", sessionNumber, AsksForSecret(type) ? "********" : text));
 }
 
 } // namespace korva

@@ -20,7 +20,8 @@ constexpr int kWidth = 320;
 
 } // namespace
 
-CLogoffDlg::CLogoffDlg(CZelCom& link, QWidget* owner) : Dialog("logoff", "KORVA-VELMO Logoff", owner), link_(link)
+CLogoffDlg::CLogoffDlg(CZelCom& link, QWidget* owner)
+    : Dialog("logoff", "KORVA-VELMO Logoff", owner), link_(link)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setMinimumWidth(kWidth);

@@ -4,11 +4,14 @@
 #include "app/output/page_setup_dlg.h"
 #include "app/output/select_printer_dlg.h"
 #include "app/output/text_printer.h"
+#include "app/session/child_frame.h"
+#include "app/session/connectors_wnd.h"
 #include "app/shell/about_dlg.h"
 #include "app/shell/all_commands_dlg.h"
 #include "app/shell/child_area.h"
 #include "app/shell/frame_placement.h"
 #include "app/shell/outside_programs.h"
+#include "app/support/message_lines.h"
 #include "app/support/messages.h"
 #include "app/support/settings.h"
 #include "platform/desktop/placement.h"
@@ -51,7 +54,9 @@ CMainFrame::CMainFrame()
       childArea_(new ChildArea),
       infoBar_(Named<QStatusBar>("infoBar")),
       panes_(*infoBar_, *statusBar()),
-      menu_(*menuBar(), states_)
+      menu_(*menuBar(), states_),
+      signOn_(*this),
+      connectors_(new CConnectorsWnd(*childArea_, LoadText(Text::SearchConnectors)))
 {
     setObjectName("mainFrame");
     setWindowTitle(kProductTitle);
@@ -66,11 +71,15 @@ CMainFrame::CMainFrame()
     connect(&menu_, &MainMenu::Chosen, this, [this](Command command) { PostCommand(*this, command); });
     connect(&states_, &CommandStates::StatusTextChanged, &panes_, &StatusPanes::SetPaneText);
     connect(&states_, &CommandStates::IndicatorChanged, &panes_, &StatusPanes::ShowIndicator);
+    connect(&states_, &CommandStates::ConnectorsVisibilityChanged, this, &CMainFrame::UpdateConnectors);
+    SetMessageLineSaver([this](const QStringList& lines) { return SaveMessageLines(lines); });
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, OnQueryEndSession);
 }
 
 CMainFrame::~CMainFrame()
 {
+    SetMessageLineSaver({});
+    disconnect(&states_, nullptr, this, nullptr);
     // The child windows use the members, so they must go first.
     delete childArea_;
     SetMainWindow(nullptr);
@@ -153,6 +162,21 @@ void CMainFrame::ApplyDisplaySettings()
     statusBar()->setVisible(Settings().display.statusBar);
     infoBar_->setVisible(Settings().display.infoBar);
     FitChildWindows();
+    UpdateConnectors();
+}
+
+void CMainFrame::UpdateConnectors()
+{
+    connectors_->setVisible(Settings().display.searchConnectors && states_.ConnectorsVisible() &&
+                            !isMinimized());
+}
+
+bool CMainFrame::SaveMessageLines(const QStringList& lines)
+{
+    CChildFrame* session = SessionWindow();
+    if (session && session->SessionDiary().IsActive())
+        return session->SessionDiary().AddDiaryLines(lines);
+    return SaveLinesToDiary(lines);
 }
 
 bool CMainFrame::OnCommand(Command command)
@@ -160,8 +184,8 @@ bool CMainFrame::OnCommand(Command command)
     if (!menu_.Allows(command))
         return false;
     auto* child = dynamic_cast<CommandTarget*>(childArea_->currentSubWindow());
-    return (child && child->OnCommand(command)) || OnFileCommand(command) || OnOutputCommand(command) ||
-           OnWindowCommand(command) || OnHelpCommand(command);
+    return (child && child->OnCommand(command)) || signOn_.OnCommand(command) || OnFileCommand(command) ||
+           OnOutputCommand(command) || OnWindowCommand(command) || OnHelpCommand(command);
 }
 
 bool CMainFrame::OnFileCommand(Command command)
@@ -251,11 +275,22 @@ void CMainFrame::customEvent(QEvent* event)
     if (const auto* posted = As<PostedCommand>(event))
         OnCommand(posted->command);
     else if (const auto* received = As<UWM_COMMDATA>(event))
-        stream_.Process(received->data);
+        signOn_.AfterConnecting([this, data = received->data] { stream_.Process(data); });
     else if (const auto* failure = As<LinkFailure>(event))
-        link_.OnLinkFailure(failure->message);
+        signOn_.AfterConnecting([this, message = failure->message] { link_.OnLinkFailure(message); });
+    else if (const auto* request = As<UWM_DISCONNECT>(event))
+        signOn_.AfterConnecting([this, after = request->after] { signOn_.OnDisconnectRequest(after); });
+    else if (const auto* validation = As<UWM_CLIENTVALIDATION>(event))
+        signOn_.OnClientValidated(validation->clientId);
     else if (As<UWM_RETRANSMITFRAME>(event))
         stream_.Images().RetransmitImageFrame();
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        UpdateConnectors();
+    QMainWindow::changeEvent(event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -263,6 +298,11 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     event->ignore();
     if (Status().disconnecting || !menu_.Allows(Command::Exit))
         return;
+    if (Status().online &&
+        AppMessageBoxById(this, Text::ConfirmExit, Text::ExitApplication, BoxButtons::YesNo) != Answer::Yes)
+        return;
+    if (Status().online || SessionWindow())
+        signOn_.Disconnect();
     SavePlacement(*this);
     UserIni().WriteInt("Toolbar", "Show2ndRow", Settings().showSecondRow);
     CloseHelp();

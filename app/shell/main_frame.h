@@ -5,12 +5,14 @@
 #include "app/host/bstream.h"
 #include "app/host/zel_com.h"
 #include "app/shell/main_menu.h"
+#include "app/shell/sign_on.h"
 #include "app/shell/status_panes.h"
 
 #include <QMainWindow>
 
 namespace korva {
 
+class CConnectorsWnd;
 class ChildArea;
 
 class CMainFrame : public QMainWindow, public Workspace, public CommandTarget {
@@ -38,6 +40,13 @@ public:
 
     CZelCom& Link() { return link_; }
     CBstream& Stream() { return stream_; }
+    // Null while there is none.
+    CChildFrame* SessionWindow() const { return signOn_.SessionWindow(); }
+    // For the next Sign On only.
+    void SetDdeSignOnIds(const QString& logonId, const QString& clientId)
+    {
+        signOn_.SetDdeSignOnIds(logonId, clientId);
+    }
 
     void SetOfflineState();
     void SetOnlineState();
@@ -45,12 +54,14 @@ public:
     void EnableExit() { menu_.Enable(Command::Exit, true); }
     void DisableExit() { menu_.Enable(Command::Exit, false); }
     void ApplyDisplaySettings();
+    void UpdateDatePane() { panes_.UpdateDatePane(); }
 
 signals:
     void Closed();
 
 protected:
     void customEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -59,6 +70,8 @@ private:
     bool OnWindowCommand(Command command);
     bool OnHelpCommand(Command command);
     void ShowState(bool online, bool hasWindows);
+    void UpdateConnectors();
+    bool SaveMessageLines(const QStringList& lines);
 
     CommandStates states_;
     CKeyMap keyMap_;
@@ -68,6 +81,8 @@ private:
     QStatusBar* infoBar_;
     StatusPanes panes_;
     MainMenu menu_;
+    SignOnSequence signOn_;
+    CConnectorsWnd* connectors_;
 };
 
 } // namespace korva
