@@ -130,7 +130,7 @@ constexpr StateRule kStateRules[] = {
 // Over the shorter of the two; an X stands for any character.
 bool MatchCsmState(const QString& state, std::string_view pattern)
 {
-    for (qsizetype index = 0; index < std::min(state.size(), std::ssize(pattern)); ++index) {
+    for (qsizetype index = 0; index < std::min<qsizetype>(state.size(), std::ssize(pattern)); ++index) {
         if (pattern[index] != 'X' && state[index] != QLatin1Char(pattern[index]))
             return false;
     }

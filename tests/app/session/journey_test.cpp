@@ -8,6 +8,7 @@
 namespace korva::test {
 namespace {
 
+using testing::AllOf;
 using testing::Not;
 
 QPoint CenterOf(Client& client, const char* text)
