@@ -97,7 +97,8 @@ void DdeServer::DdeKorvaRegister(DdeFrame& frame)
     WriteDdeLog(Format("DdeKorvaRegister()  Service=|%s|\n", kService));
     topic_ = std::make_unique<SystemTopic>(frame);
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.registerObject(kTopic, topic_.get(), QDBusConnection::ExportAllSlots) || !bus.registerService(kService)) {
+    if (!bus.registerObject(kTopic, topic_.get(), QDBusConnection::ExportAllSlots) ||
+        !bus.registerService(kService)) {
         topic_.reset();
         ShowMessage(Text::DdeRegisterFailed);
     }

@@ -16,11 +16,11 @@ public:
     ~DdeServer();
 
     void DdeKorvaInitialize();
-    // The frame must outlast the registration.
+    // The frame must outlast this object.
     void DdeKorvaRegister(DdeFrame& frame);
-    void DdeKorvaUnregister();
 
 private:
+    void DdeKorvaUnregister();
     void DdeKorvaUninitialize();
 
     bool initialized_ = false;

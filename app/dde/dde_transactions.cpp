@@ -18,8 +18,8 @@ struct SessionItem {
 };
 
 constexpr SessionItem kSessionItems[] = {
-    {"STATUS", DdeItem::Status}, {"CLIENT", DdeItem::Client}, {"LIBRARY", DdeItem::Library}, {"FILE", DdeItem::File},
-    {"LINE", DdeItem::Line, true}, {"BOLDLINE", DdeItem::BoldLine, true},
+    {"STATUS", DdeItem::Status}, {"CLIENT", DdeItem::Client},   {"LIBRARY", DdeItem::Library},
+    {"FILE", DdeItem::File},     {"LINE", DdeItem::Line, true}, {"BOLDLINE", DdeItem::BoldLine, true},
 };
 
 // Typed onto the screen and sent.
@@ -30,13 +30,13 @@ struct TypedCommand {
 };
 
 constexpr TypedCommand kTypedCommands[] = {
-    {"EXECUTE", "", true}, {"DOCUMENT", "", true}, {"FILE", ".CF", true}, {"LIBRARY", ".CL", true},
-    {"NEXTPAGE", ".np", false}, {"NEXTDOC", ".nd", false},
+    {"EXECUTE", "", true},    {"DOCUMENT", "", true},     {"FILE", ".CF", true},
+    {"LIBRARY", ".CL", true}, {"NEXTPAGE", ".np", false}, {"NEXTDOC", ".nd", false},
 };
 
 constexpr std::pair<const char*, DdeCommand> kSessionJobs[] = {
-    {"CLIENT", DdeCommand::Client}, {"SIGNOFF", DdeCommand::SignOff}, {"CLIPPAGE", DdeCommand::ClipPage},
-    {"CLIPDOC", DdeCommand::ClipDoc}, {"PAGE", DdeCommand::Page}, {"DOWNLOAD", DdeCommand::Download},
+    {"CLIENT", DdeCommand::Client},   {"SIGNOFF", DdeCommand::SignOff}, {"CLIPPAGE", DdeCommand::ClipPage},
+    {"CLIPDOC", DdeCommand::ClipDoc}, {"PAGE", DdeCommand::Page},       {"DOWNLOAD", DdeCommand::Download},
 };
 
 std::optional<QString> DownloadDirectory()
@@ -59,7 +59,8 @@ std::optional<QString> RequestOfSession(const CChildFrame& session, const QStrin
 void SignOn(DdeFrame& frame, const QString& arguments)
 {
     const QString logonId = arguments.section(',', 0, 0);
-    const QString clientId = arguments.contains(',') ? arguments.section(',', 1) : "NoDdeClientIdWasSpecified";
+    const QString clientId =
+        arguments.contains(',') ? arguments.section(',', 1) : "NoDdeClientIdWasSpecified";
     frame.SetDdeSignOnIds(logonId.isEmpty() ? ReadLogonId() : logonId, clientId);
     PostCommandToFrame(Command::SignOn);
 }

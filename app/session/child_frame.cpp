@@ -7,6 +7,7 @@
 #include "app/support/debug_log.h"
 #include "app/support/messages.h"
 #include "app/support/settings.h"
+#include "app/support/validation_channel.h"
 #include "platform/desktop/dialog.h"
 #include "platform/desktop/icons.h"
 
@@ -24,8 +25,6 @@ struct UWM_UPDATESESSION {
     static constexpr int kType = 0x48C;
 };
 
-constexpr int kMaxClientIdLength = 32;
-constexpr char kNoClient[] = "xx";
 constexpr char kHostPrinter[] = "KORVA-VELMO Printer";
 
 int sessionsOpened = 0;
@@ -313,11 +312,11 @@ void CChildFrame::OnClientIdChosen(const std::optional<QString>& answer)
 {
     if (!std::exchange(validation_, {}))
         return;
-    const QString id = answer.value_or(kNoClient).left(kMaxClientIdLength);
+    const QString id = answer.value_or(kCancelledClientId).left(kMaxClientIdLength);
     if (validationTime_ == ValidationTime::BeforeSignOn) {
         jobs_.Pending().clientId = id;
-        PostCommandToFrame(id == kNoClient ? Command::AbortSignOn : Command::BeforeSignOn);
-    } else if (id == kNoClient) {
+        PostCommandToFrame(id == kCancelledClientId ? Command::AbortSignOn : Command::BeforeSignOn);
+    } else if (id == kCancelledClientId) {
         SendString(HostCommand(Command::SignOff), Command::SignOff);
     } else {
         SendString(id);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/commands/workspace.h"
+#include "app/dde/dde_frame.h"
 #include "app/host/bstream.h"
 #include "app/host/zel_com.h"
 #include "app/shell/main_menu.h"
@@ -15,7 +16,7 @@ namespace korva {
 class CConnectorsWnd;
 class ChildArea;
 
-class CMainFrame : public QMainWindow, public Workspace, public CommandTarget {
+class CMainFrame : public QMainWindow, public Workspace, public CommandTarget, public DdeFrame {
     Q_OBJECT
 
 public:
@@ -40,10 +41,9 @@ public:
 
     CZelCom& Link() { return link_; }
     CBstream& Stream() { return stream_; }
-    // Null while there is none.
-    CChildFrame* SessionWindow() const { return signOn_.SessionWindow(); }
-    // For the next Sign On only.
-    void SetDdeSignOnIds(const QString& logonId, const QString& clientId)
+    CChildFrame* SessionWindow() const override { return signOn_.SessionWindow(); }
+    void SetDotId(const QString& dotId) override { link_.SetDotId(dotId); }
+    void SetDdeSignOnIds(const QString& logonId, const QString& clientId) override
     {
         signOn_.SetDdeSignOnIds(logonId, clientId);
     }

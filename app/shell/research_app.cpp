@@ -27,10 +27,12 @@ bool CResearchApp::InitInstance(const QStringList& arguments)
     if (!ReadIniChain(splash_))
         return false;
     ReadSettings();
+    dde_.DdeKorvaInitialize();
 
     frame_ = std::make_unique<CMainFrame>();
     if (!frame_->Create())
         return false;
+    dde_.DdeKorvaRegister(*frame_);
     QObject::connect(frame_.get(), &CMainFrame::Closed, [] { QCoreApplication::exit(EXIT_SUCCESS); });
     frame_->Show();
     frame_->KeyMap().Load();

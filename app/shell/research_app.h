@@ -1,6 +1,7 @@
 // The order in which the client starts and ends.
 #pragma once
 
+#include "app/dde/dde_server.h"
 #include "app/shell/splash_wnd.h"
 
 #include <QStringList>
@@ -24,6 +25,7 @@ public:
 private:
     Splash splash_;
     std::unique_ptr<CMainFrame> frame_;
+    DdeServer dde_; // goes before the frame that it serves
 };
 
 } // namespace korva

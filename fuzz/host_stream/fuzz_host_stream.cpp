@@ -24,10 +24,9 @@ QByteArray Interpret(const QByteArray& input, qsizetype blockSize)
 
 void TestOneInput(const QByteArray& input)
 {
-    static int argumentCount = 0;
-    static const auto* application = new QApplication(argumentCount, nullptr);
+    RequireApplication();
     // The Messages window would otherwise grow with every input.
-    qDeleteAll(application->topLevelWidgets());
+    qDeleteAll(QApplication::topLevelWidgets());
     Paths().tempImageDirectory = "C:\\KORVA\\TEMP\\";
     Settings().images = {.ImgDnldTimeOut = 600'000, .ImgRetransCnt = 3};
 

@@ -2,7 +2,15 @@
 
 #include "tests/sandbox/sandbox.h"
 
+#include <QApplication>
+
 namespace korva::fuzz {
+
+void RequireApplication()
+{
+    static int argumentCount = 0;
+    [[maybe_unused]] static const auto* application = new QApplication(argumentCount, nullptr);
+}
 
 void Require(bool property, const char* description)
 {

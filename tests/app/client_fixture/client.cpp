@@ -1,6 +1,7 @@
 #include "tests/app/client_fixture/client.h"
 
 #include "platform/pump.h"
+#include "tests/sandbox/desktop.h"
 
 #include <QLabel>
 #include <QTest>
@@ -9,6 +10,11 @@ namespace korva::test {
 
 Client::Client(const QStringList& arguments)
 {
+    // Qt connects to the session bus once in a process, so the bus lasts as long as the application.
+    [[maybe_unused]] static const bool started = [] {
+        QObject::connect(qApp, &QObject::destroyed, [bus = new SessionBus] { delete bus; });
+        return true;
+    }();
     InstallDrive();
     Status() = {};
     if (!app_.InitInstance(arguments))

@@ -1,0 +1,62 @@
+// Each line as a DDE request, poke and command, to a session window that shows a screen.
+#include "app/dde/dde_transactions.h"
+#include "app/session/child_frame.h"
+#include "app/shell/ini_chain.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/splash_wnd.h"
+#include "app/support/settings.h"
+#include "fuzz/support/fuzzer.h"
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+namespace korva::fuzz {
+namespace {
+
+class Client final : public DdeFrame {
+public:
+    Client() : session_(new CChildFrame(frame_, frame_.Stream(), frame_.Link()))
+    {
+        Status() = {.online = true};
+        frame_.Stream().Process("\033Cplain \0331bold\r\nrow\033H");
+        // There is no link, so each command that is sent shows a box instead.
+        dismiss_.callOnTimeout([] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->done(QDialog::Rejected);
+        });
+        dismiss_.start(0);
+    }
+
+    CChildFrame* SessionWindow() const override { return session_; }
+    void SetDdeSignOnIds(const QString&, const QString&) override {}
+    void SetDotId(const QString&) override {}
+
+private:
+    CMainFrame frame_;
+    CChildFrame* session_; // the frame owns it
+    QTimer dismiss_;
+};
+
+} // namespace
+
+void TestOneInput(const QByteArray& input)
+{
+    RequireApplication();
+    [[maybe_unused]] static const bool started = [] {
+        Splash splash;
+        Require(ReadIniChain(splash), "drive C: is installed");
+        ReadSettings();
+        return true;
+    }();
+
+    Client client;
+    for (const QString& line : TextLines(input).mid(0, 8)) {
+        DdeKorvaRequest(client, line);
+        DdeKorvaPoke(client, line.section('=', 0, 0), line.section('=', 1));
+        DdeKorvaExecute(client, line);
+    }
+}
+
+} // namespace korva::fuzz
