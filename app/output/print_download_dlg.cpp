@@ -21,6 +21,7 @@ namespace {
 constexpr int kHelpContext = 341;
 constexpr QSize kActivitySize(30, 36);
 constexpr char kDownloading[] = "Downloading Data...";
+constexpr char kConverting[] = "Executing Korform Conversion...";
 constexpr char kContinueQuestion[] =
     "There was a problem continuing the download.\nDo you want to cancel the download?";
 
@@ -41,6 +42,7 @@ CPrintDownloadDlg::CPrintDownloadDlg(QWidget& owner, Sender send)
 {
     setWindowFlag(Qt::WindowMinimizeButtonHint);
     activity_->setFixedSize(kActivitySize);
+    status_->setMinimumWidth(status_->fontMetrics().horizontalAdvance(kConverting));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(activity_);
@@ -100,7 +102,7 @@ void CPrintDownloadDlg::FinishDownload(bool endedBySession)
     activity_->clear();
     targets_.ClosePrinter();
     if (!cancelled_ && targets_.NeedsFormatting()) {
-        status_->setText("Executing Korform Conversion...");
+        status_->setText(kConverting);
         targets_.RunFormatter();
     }
     End();
@@ -229,9 +231,13 @@ void CPrintDownloadDlg::SetMainWindowHidden(bool hidden)
     QWidget* mainWindow = MainWindow();
     if (!mainWindow || std::exchange(mainWindowHidden_, hidden) == hidden)
         return;
-    mainWindow->setHidden(hidden);
+    if (hidden)
+        return mainWindow->hide();
+    // Some window managers minimize it along with its modal dialog.
+    mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
+    mainWindow->show();
     const auto* area = mainWindow->findChild<QMdiArea*>();
-    if (!hidden && area && area->currentSubWindow())
+    if (area && area->currentSubWindow())
         Post(*area->currentSubWindow(), UWM_SETFOCUSCHILD{});
 }
 
