@@ -3,66 +3,72 @@
 
 #include "app/commands/workspace.h"
 #include "app/host/bstream.h"
+#include "app/images/document_identity.h"
+#include "app/images/image_owner.h"
 
-class QMdiSubWindow;
+#include <functional>
+#include <memory>
 
 namespace korva {
 
-// The session window, as its images see it.
-class ImageOwner {
-public:
-    // Is also the window's id in the command states.
-    virtual QMdiSubWindow& SubWindow() = 0;
-    // What an activated image window binds the stream to, and where it forwards research commands.
-    virtual SessionSink& Sink() = 0;
-    virtual CommandTarget& Commands() = 0;
+class CImageManager;
 
-    // Of the current screen; every field is absent when it had no header.
-    virtual const OlsInfo& Header() const = 0;
-    // Sends with the chaining request.
-    virtual void RequestImages(const QString& command) = 0;
-    virtual void SetChainedCommand() = 0;
-    // Whether a DDE sign-off or job is in progress, so that nobody is there to answer a question.
-    virtual bool IsUnattended() const = 0;
-
-protected:
-    ~ImageOwner() = default;
-};
-
-// A member of the session window, and the receiver of its image managers' messages. Whatever runs a dialog
-// here copes with the window going meanwhile.
+// A member of the session window. Whatever runs a dialog here copes with the window going meanwhile.
 class SessionImages : public QObject {
 public:
-    SessionImages(ImageOwner&, Workspace&, CBstream&) {}
+    SessionImages(ImageOwner& owner, Workspace& frame, CBstream& stream);
+    ~SessionImages() override;
 
-    bool DisplayNewImage(const QString&, const SgmlImageInfo&) { return false; }
+    bool DisplayNewImage(const QString& tempFile, const SgmlImageInfo& info);
     // False when the host has to send the image.
-    bool ShowLocalImage(int) { return false; }
+    bool ShowLocalImage(int number);
 
-    bool HasManager() const { return false; }
+    bool HasManager() const { return current_ != nullptr; }
     // 0 without a manager.
-    int GetActiveImg() const { return 0; }
+    int GetActiveImg() const;
     // The session window itself has been activated.
-    void ClearActiveImg() {}
+    void ClearActiveImg();
     // Makes the next ShowLocalImage of the active image ask the host.
-    void MarkActiveForResend() {}
+    void MarkActiveForResend() { toResend_ = GetActiveImg(); }
 
     // Lets go of the images when the new screen belongs to another document. The argument tells whether it is
     // one of the screens that only interrupt a document, such as the steps of a delivery.
-    void OnNewScreen(bool) {}
+    void OnNewScreen(bool interrupting);
     // While it is, the window must not close; it may when CrossingEnded is called back.
-    bool IsCrossing() const { return false; }
-    void WhenCrossingEnded(std::function<void()>) {}
+    bool IsCrossing() const { return crossing_; }
+    void WhenCrossingEnded(std::function<void()> callback) { afterCrossing_ = std::move(callback); }
 
-    void SortImages(bool /*ascending*/) {}
-    void SaveImages() {}
-    void PrintImages() {}
+    void SortImages(bool ascending);
+    void SaveImages();
+    void PrintImages();
 
     // The window is closing. False when a manager has to outlive it, which keeps the frame open.
-    bool Close() { return true; }
+    bool Close();
 
     // Shows the text in a box, once the retrieval dialog has closed.
-    void OnImageError(Text) {}
+    void OnImageError(Text message);
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    void CrossingDocumentBounds();
+    void ReviveParked();
+    bool CreateManager(int imageCount);
+    void EnableImageCommands();
+    void Disown();
+
+    ImageOwner& owner_;
+    Workspace& frame_;
+    CBstream& stream_;
+    std::shared_ptr<CImageManager> current_;
+    std::shared_ptr<CImageManager> parked_;
+    QString patent_;
+    DocumentIdentity identity_;
+    std::optional<int> toResend_;
+    bool crossing_ = false;
+    std::function<void()> afterCrossing_;
+    std::vector<std::weak_ptr<CImageManager>> made_; // a run may hold on to any of them
 };
 
 } // namespace korva

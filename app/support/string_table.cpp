@@ -178,6 +178,7 @@ constexpr std::pair<Text, const char*> kTexts[] = {
     {Text::CtrlVReserved,
      "A keyboard macro cannot be assigned to the <CONTROL>-V keystroke.  This key combination is assigned by "
      "the system to the 'Paste' function."},
+    {Text::ImageCopyFailed, "An error has occurred while copying this image to the clipboard."},
     {Text::NoConnectionsDefined, "There are no connections defined in the Communication Setup."},
     {Text::NoConnectionList, "An error occurred getting the communication information."},
     {Text::NoPrimaryConnection, "There is no primary connection selected in the Communication Setup."},
@@ -196,9 +197,7 @@ constexpr std::pair<Text, const char*> kTexts[] = {
     {Text::TransferTooLarge,
      "The on-line system sent more than 16 MB in one piece.  The transfer has been stopped."},
     {Text::ColorImageNotSaved, "Error saving \"%s\" (color image) in the format specified."},
-    {Text::InvalidSystemDate,
-     "The system date is not valid. These images will be saved under a directory named \"xxx0000\".  Please "
-     "change the system date to a valid setting."},
+    {Text::ImageSavedAsPcx, "\"%s\" cannot hold a color image, which has been saved as a PCX file instead."},
     {Text::InvalidFrameCode,
      "The Research software has received an invalid image frame code. Unfortunately the software can not "
      "recover from this situation and is shutting down. Have a nice day!"},
@@ -238,6 +237,7 @@ constexpr std::pair<Text, const char*> kTexts[] = {
     {Text::Korsee, "KORSEE"},
     {Text::Korstat, "KORSTAT"},
     {Text::Tambrys, "TAMBRY'S"},
+    {Text::ImageDisplayFailed, "An error occurred displaying an image."},
     {Text::UpgradeEntriesMissing, "There was an error getting the Proc Addresses from the Upgrade DLL."},
     {Text::KorformInputSelection, "KORFORM Input File Selection"},
     {Text::KorformOutputSelection, "KORFORM Output File Selection"},
@@ -253,6 +253,7 @@ constexpr std::pair<Text, const char*> kTexts[] = {
     {Text::ConfirmLargeFormat,
      "Images saved in this format require considerably more disk space than compressed formats ( like TIFF "
      "G4 FAX ).  Are you sure you want to change to this format?"},
+    {Text::ImageNameInvalid, "Please use only letters and digits for the image name, with no directory or extension."},
     {Text::ImageTooLong, "The image is larger than the on-line system announced, and has been discarded."},
     {Text::NotOnAnyDrive,
      "\"%s\" is on none of your drives.\n\nChoose a place on one of the drives that the dialog lists, or add "
