@@ -99,7 +99,8 @@ QSize DecodedImage::Size() const
 
 bool DecodedImage::Rotate(Rotation turn)
 {
-    return turn == Rotation::None || ImgRotateBitmap(handle_, static_cast<int>(turn) * 100) == ImageError::None;
+    return turn == Rotation::None ||
+           ImgRotateBitmap(handle_, static_cast<int>(turn) * 100) == ImageError::None;
 }
 
 DecodedImage DecodedImage::Copy() const
@@ -143,7 +144,8 @@ ImageError DecodedImage::Save(const QString& path, const SaveFormat& format) con
                                  own.bitsPerPixel, static_cast<int>(promoted), deeper.bitsPerPixel, path));
         return promoted == ImageError::None ? ImgSaveBitmap(copy.handle_, path, format.id) : promoted;
     }
-    NoteForImageDebug(Format("Can't promote (%d) to a supported color depth. File=%s.", own.bitsPerPixel, path));
+    NoteForImageDebug(
+        Format("Can't promote (%d) to a supported color depth. File=%s.", own.bitsPerPixel, path));
     return ImageError::DepthNotStorable;
 }
 

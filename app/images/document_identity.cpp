@@ -28,12 +28,14 @@ QString DocumentIdentity::ReasonToLeave(const OlsInfo& header, bool interrupting
     if (header.OlsBrowseFormat == kFormatWithoutImages)
         return "CrossingDocumentBounds() due to OlsBrowseFormat\n";
     if (header.CsmStateInfo == imageCms_ && !IsSameDocument(header)) {
-        return Format("CrossingDocumentBounds() changed due to DocNum or DBNum\n"
-                      "        Db(%s) ImageDb(%s)  OrigDoc(%s) ImageDoc(%s)\n",
-                      *header.DatabaseNumber, imageDb_, *header.OriginalDocNumber, imageDoc_);
+        return Format(
+            "CrossingDocumentBounds() changed due to DocNum or DBNum\n"
+            "        Db(%s) ImageDb(%s)  OrigDoc(%s) ImageDoc(%s)\n",
+            *header.DatabaseNumber, imageDb_, *header.OriginalDocNumber, imageDoc_);
     }
     if (header.CsmStateInfo != imageCms_ && !interrupting)
-        return Format("CrossingDocumentBounds() CmsState(%s) does not match ImageCms(%s)\n", *header.CsmStateInfo, imageCms_);
+        return Format("CrossingDocumentBounds() CmsState(%s) does not match ImageCms(%s)\n",
+                      *header.CsmStateInfo, imageCms_);
     return {};
 }
 

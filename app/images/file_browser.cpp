@@ -88,7 +88,8 @@ FileBrowser::FileBrowser(const QString& directory)
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
 
-    connect(directories_, &QListWidget::itemDoubleClicked, this, [this](const QListWidgetItem* item) { Browse(item->text()); });
+    connect(directories_, &QListWidget::itemDoubleClicked, this,
+            [this](const QListWidgetItem* item) { Browse(item->text()); });
     connect(drives_, &QComboBox::textActivated, this, &FileBrowser::Browse);
 
     QString start = directory;
@@ -116,7 +117,9 @@ bool FileBrowser::ChangeDirectory(const QString& path)
         names.prepend("..");
     directories_->clear();
     for (const QString& name : names)
-        new QListWidgetItem(style()->standardIcon(name == ".." ? QStyle::SP_FileDialogToParent : QStyle::SP_DirIcon), name, directories_);
+        new QListWidgetItem(
+            style()->standardIcon(name == ".." ? QStyle::SP_FileDialogToParent : QStyle::SP_DirIcon), name,
+            directories_);
     SetPathText();
     ListFiles();
     return true;

@@ -116,7 +116,8 @@ const DecodedImage* CFullScreenWnd::Pixels()
     if (image.IsDecoded())
         return &image.Pixels();
 
-    if (const auto cached = std::ranges::find(recentPages_, page_, &CachedPage::number); cached != recentPages_.end()) {
+    if (const auto cached = std::ranges::find(recentPages_, page_, &CachedPage::number);
+        cached != recentPages_.end()) {
         recentPages_.splice(recentPages_.begin(), recentPages_, cached);
     } else {
         if (recentPages_.size() == kCachedPages)

@@ -1,4 +1,5 @@
-// One image of a document: its file, its pixels while they are needed, and the view that its window has of it.
+// One image of a document: its file, its pixels while they are needed, and the view that its window has of
+// it.
 #pragma once
 
 #include "app/images/decoded_image.h"

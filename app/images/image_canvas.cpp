@@ -68,8 +68,10 @@ void ImageCanvas::Refresh()
     const QPoint offset = View().GetScrollOffset();
     const QSize line = View().LineStep();
     const QSize page = View().VisibleSize();
-    setHorizontalScrollBarPolicy(SetUpBar(*horizontalScrollBar(), range.width(), offset.x(), line.width(), page.width()));
-    setVerticalScrollBarPolicy(SetUpBar(*verticalScrollBar(), range.height(), offset.y(), line.height(), page.height()));
+    setHorizontalScrollBarPolicy(
+        SetUpBar(*horizontalScrollBar(), range.width(), offset.x(), line.width(), page.width()));
+    setVerticalScrollBarPolicy(
+        SetUpBar(*verticalScrollBar(), range.height(), offset.y(), line.height(), page.height()));
     viewport()->update();
 }
 
@@ -159,7 +161,8 @@ bool ImageCanvas::ScrollWithKey(int key)
     const auto* found = std::ranges::find(kScrollKeys, key, &ScrollKey::key);
     if (found == std::end(kScrollKeys))
         return false;
-    (found->direction == Qt::Vertical ? verticalScrollBar() : horizontalScrollBar())->triggerAction(found->action);
+    (found->direction == Qt::Vertical ? verticalScrollBar() : horizontalScrollBar())
+        ->triggerAction(found->action);
     return true;
 }
 

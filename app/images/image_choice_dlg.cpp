@@ -43,7 +43,8 @@ QString ListLine(const ImageRecord& record)
 
 } // namespace
 
-ImageChoiceDlg::ImageChoiceDlg(const QString& name, const QString& title, const CImageManager& manager, bool fromMenu)
+ImageChoiceDlg::ImageChoiceDlg(const QString& name, const QString& title, const CImageManager& manager,
+                               bool fromMenu)
     : Dialog(name, title, MainWindow()),
       manager_(manager),
       current_(manager.GetActiveImg()),
@@ -57,7 +58,8 @@ ImageChoiceDlg::ImageChoiceDlg(const QString& name, const QString& title, const 
     (new QVBoxLayout(this))->addWidget(group);
     auto* column = new QVBoxLayout(group);
     column->addLayout(MakeCurrentRow());
-    column->addWidget(AddRadio(All, "all", viewer ? LoadText(Text::AllImagesInGroup) : "&All Images for This Document"));
+    column->addWidget(
+        AddRadio(All, "all", viewer ? LoadText(Text::AllImagesInGroup) : "&All Images for This Document"));
     column->addWidget(AddRadio(Selected, "selected", "&Selected Images on Desktop"));
     column->addLayout(MakeList());
     auto* rangeRow = new QHBoxLayout;

@@ -28,7 +28,8 @@ QString DayDirectoryName()
 qint64 HighestDocumentNumber(const QString& day)
 {
     int highest = 0;
-    for (const QString& name : QDir(ToNativePath(day)).entryList({kDocumentPrefix + QString("*")}, QDir::Dirs)) {
+    for (const QString& name :
+         QDir(ToNativePath(day)).entryList({kDocumentPrefix + QString("*")}, QDir::Dirs)) {
         if (!name.contains('.'))
             highest = std::max(highest, LeadingNumber(name.mid(kDocumentPrefix.size())));
     }
@@ -44,8 +45,8 @@ QString ImageDirectory::FileFor(int imageNumber, const QString& extension) const
 
 bool ImageDirectory::Ensure()
 {
-    const bool usable =
-        !path_.isEmpty() && path_.startsWith(Paths().imagesDirectory, Qt::CaseInsensitive) && IsExistingDirectory(path_);
+    const bool usable = !path_.isEmpty() && path_.startsWith(Paths().imagesDirectory, Qt::CaseInsensitive) &&
+                        IsExistingDirectory(path_);
     return usable || CreateImageDirectory();
 }
 

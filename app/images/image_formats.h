@@ -37,7 +37,8 @@ inline constexpr SaveFormat ImageFormatTable[] = {
     {"XBM - Xbitmap", ImageFormat::Xbm, "XBM", kDepth1, SaveFormat::Size::Large},
     {"XPM - Pixmap", ImageFormat::Xpm, "XPM", kDepth8, SaveFormat::Size::Large},
     {"XWD", ImageFormat::Xwd, "XWD", kAnyDepth, SaveFormat::Size::Large},
-    {"RAS - Sun Raster", ImageFormat::SunRaster, "RAS", kDepth1 | kDepth8 | kDepth24, SaveFormat::Size::Large},
+    {"RAS - Sun Raster", ImageFormat::SunRaster, "RAS", kDepth1 | kDepth8 | kDepth24,
+     SaveFormat::Size::Large},
     {"PSD - Photoshop", ImageFormat::Psd, "PSD", kDepth1 | kDepth8 | kDepth24, SaveFormat::Size::Large},
     {"JPG - JPEG", ImageFormat::Jpeg, "JPG", kDepth8 | kDepth24},
 };

@@ -34,22 +34,17 @@ struct AccuSoftEntries {
     bool Bind()
     {
         return module.Bind(deleteBitmap, "IMG_delete_bitmap") &&
-module.Bind(decompressBitmap, "IMG_decompress_bitmap") &&
-module.Bind(createHandle, "IMG_create_handle") &&
-module.Bind(rotateBitmap, "IMG_rotate_bitmap") &&
-module.Bind(bitmapInfo, "IMG_bitmap_info") &&
-module.Bind(bitmapPalette, "IMG_bitmap_palette") &&
-module.Bind(displayBitmap, "IMG_display_bitmap") &&
-module.Bind(setCroprect, "IMG_set_croprect") &&
-module.Bind(saveBitmap, "IMG_save_bitmap") &&
-module.Bind(printBitmap, "IMG_print_bitmap") &&
-module.Bind(getRaster, "IMGLOW_get_raster") &&
-module.Bind(autocolor, "IMGLOW_autocolor") &&
-module.Bind(dibToDdb, "IMG_dib_to_ddb") &&
-module.Bind(displayDdbEffect, "IMG_display_ddb_effect") &&
-module.Bind(setWipedelay, "IMGLOW_set_wipedelay") &&
-module.Bind(promote8, "IMG_promote_8") &&
-module.Bind(promote24, "IMG_promote_24");
+               module.Bind(decompressBitmap, "IMG_decompress_bitmap") &&
+               module.Bind(createHandle, "IMG_create_handle") &&
+               module.Bind(rotateBitmap, "IMG_rotate_bitmap") && module.Bind(bitmapInfo, "IMG_bitmap_info") &&
+               module.Bind(bitmapPalette, "IMG_bitmap_palette") &&
+               module.Bind(displayBitmap, "IMG_display_bitmap") &&
+               module.Bind(setCroprect, "IMG_set_croprect") && module.Bind(saveBitmap, "IMG_save_bitmap") &&
+               module.Bind(printBitmap, "IMG_print_bitmap") && module.Bind(getRaster, "IMGLOW_get_raster") &&
+               module.Bind(autocolor, "IMGLOW_autocolor") && module.Bind(dibToDdb, "IMG_dib_to_ddb") &&
+               module.Bind(displayDdbEffect, "IMG_display_ddb_effect") &&
+               module.Bind(setWipedelay, "IMGLOW_set_wipedelay") && module.Bind(promote8, "IMG_promote_8") &&
+               module.Bind(promote24, "IMG_promote_24");
     }
 };
 
@@ -60,7 +55,10 @@ struct ImageFileEntries {
     decltype(&TPCGETFILEINFO) getFileInfo;
     decltype(&LOADFILEDIBEX) loadFile;
 
-    bool Bind() { return module.Bind(getFileInfo, "TPCGetFileInfo") && module.Bind(loadFile, "LoadFileDIBEx"); }
+    bool Bind()
+    {
+        return module.Bind(getFileInfo, "TPCGetFileInfo") && module.Bind(loadFile, "LoadFileDIBEx");
+    }
 };
 
 template <typename Entries>
@@ -142,7 +140,8 @@ const BitmapInfoHeader* ImgBitmapInfo(ImageHandle image)
 
 ImageError ImgLowGetRaster(ImageHandle image, std::span<std::uint8_t> buffer, int row)
 {
-    return CallForStatus(&AccuSoftEntries::getRaster, image, buffer.data(), row, static_cast<int>(buffer.size()));
+    return CallForStatus(&AccuSoftEntries::getRaster, image, buffer.data(), row,
+                         static_cast<int>(buffer.size()));
 }
 
 ImageError ImgRotateBitmap(ImageHandle image, int hundredthsOfDegree)
@@ -177,23 +176,27 @@ ImageError ImgBitmapPalette(ImageHandle image, QPainter& painter)
 
 ImageError ImgDisplayBitmap(ImageHandle image, QPainter& painter, const QRect& target)
 {
-    return CallForStatus(&AccuSoftEntries::displayBitmap, image, &painter, target.x(), target.y(), target.width(), target.height());
+    return CallForStatus(&AccuSoftEntries::displayBitmap, image, &painter, target.x(), target.y(),
+                         target.width(), target.height());
 }
 
 ImageError ImgPrintBitmap(ImageHandle image, QPainter& painter, const QRect& target)
 {
-    return CallForStatus(&AccuSoftEntries::printBitmap, image, &painter, target.x(), target.y(), target.width(), target.height());
+    return CallForStatus(&AccuSoftEntries::printBitmap, image, &painter, target.x(), target.y(),
+                         target.width(), target.height());
 }
 
 QImage ImgDibToDdb(ImageHandle image, QSize size)
 {
-    const std::unique_ptr<QImage> bitmap(Call(&AccuSoftEntries::dibToDdb, image, size.width(), size.height()));
+    const std::unique_ptr<QImage> bitmap(
+        Call(&AccuSoftEntries::dibToDdb, image, size.width(), size.height()));
     return bitmap ? *bitmap : QImage();
 }
 
 ImageError ImgDisplayDdbEffect(const QImage& bitmap, QPainter& painter, QPoint corner, int effect)
 {
-    return CallForStatus(&AccuSoftEntries::displayDdbEffect, &bitmap, &painter, corner.x(), corner.y(), effect);
+    return CallForStatus(&AccuSoftEntries::displayDdbEffect, &bitmap, &painter, corner.x(), corner.y(),
+                         effect);
 }
 
 ImageError ImgLowSetWipedelay(int delay)
@@ -209,8 +212,8 @@ int TpcGetFileInfo(const QString& path, TpcFileInfo& info)
 PackedBitmap TpcLoadFileDIBEx(const QString& path, TpcDibKind kind, TpcReduction reduction, const QRect& box)
 {
     constexpr int kNoFlags = 0;
-    return PackedBitmap(Call(&ImageFileEntries::loadFile, qUtf8Printable(path), kind, reduction, box.x(), box.y(),
-                             box.width(), box.height(), kNoFlags));
+    return PackedBitmap(Call(&ImageFileEntries::loadFile, qUtf8Printable(path), kind, reduction, box.x(),
+                             box.y(), box.width(), box.height(), kNoFlags));
 }
 
 } // namespace korva

@@ -34,7 +34,8 @@ bool HasRoomForImage(int number)
     constexpr qint64 kRoomForARecord = 1'000'000;
     if (AvailableMemory() >= kRoomForARecord)
         return true;
-    NoteForImageDebug(Format("\nError in InsertImg - not enough mem to add image %d to image chain.", number));
+    NoteForImageDebug(
+        Format("\nError in InsertImg - not enough mem to add image %d to image chain.", number));
     AddMessageLineById(Text::LowResourcesShowing);
     return false;
 }
@@ -55,7 +56,11 @@ bool CImageManager::Init()
 }
 
 CImageManager::CImageManager(Workspace& frame, ImageOwner& session, CBstream& stream, int imageCount)
-    : frame_(frame), group_(&session.SubWindow()), session_(&session), stream_(&stream), imageCount_(imageCount)
+    : frame_(frame),
+      group_(&session.SubWindow()),
+      session_(&session),
+      stream_(&stream),
+      imageCount_(imageCount)
 {
 }
 
@@ -74,7 +79,8 @@ void CImageManager::OnOwnerClose()
         emit OwnerClosed();
 }
 
-bool CImageManager::InsertDownloadedImg(const QString& title, const QString& file, int number, const QString& format)
+bool CImageManager::InsertDownloadedImg(const QString& title, const QString& file, int number,
+                                        const QString& format)
 {
     if (number < 1 || number > imageCount_ || !HasRoomForImage(number))
         return false;
@@ -154,7 +160,8 @@ void CImageManager::SetActiveImg(int number)
 
 int CImageManager::GetActiveImg() const
 {
-    return activeFlag_ || SessionIni().Flag(kSessionSettings, "LastActiveImage", true) ? activeImage_ : lastInserted_;
+    return activeFlag_ || SessionIni().Flag(kSessionSettings, "LastActiveImage", true) ? activeImage_
+                                                                                       : lastInserted_;
 }
 
 bool CImageManager::SelectFirstImg()
@@ -258,7 +265,8 @@ bool CImageManager::KeepImg(ImageRecord& record)
     const SaveFormat& format = ImagePrefs().DefaultSaveFormat();
     const ImageError error = image.ConvertToFormat(format);
     if (error != ImageError::None)
-        ReportImageError(ErrorContext::Save, error, image.Name(), ChangeFileExtension(image.GetPath(), format.extension));
+        ReportImageError(ErrorContext::Save, error, image.Name(),
+                         ChangeFileExtension(image.GetPath(), format.extension));
     return error == ImageError::None;
 }
 
@@ -303,20 +311,22 @@ QString CImageManager::CopyToImageFile(const QString& file, int number, const QS
     if (!directory_.Ensure())
         return {};
     const bool hostFormat = format.startsWith(kHostFormat);
-    const QString target =
-        directory_.FileFor(number, hostFormat ? kHostImageExtension : ImagePrefs().DefaultSaveFormat().extension);
+    const QString target = directory_.FileFor(
+        number, hostFormat ? kHostImageExtension : ImagePrefs().DefaultSaveFormat().extension);
     const FileError error = CopyFileContents(file, target);
     if (error == FileError::None)
         return target;
     AddFileErrorLine(error, target);
     if (GetImgWnd(number)) {
-        NoteForImageDebug(Format("\nError %d while Reloading %s, format= %s", static_cast<int>(error), file, format));
+        NoteForImageDebug(
+            Format("\nError %d while Reloading %s, format= %s", static_cast<int>(error), file, format));
         AddMessageLineById(Text::FileErrorLoadingImage, target);
     }
     return {};
 }
 
-ImageRecord& CImageManager::AddRecord(int number, const QString& title, const QString& path, CImage::FileKind kind)
+ImageRecord& CImageManager::AddRecord(int number, const QString& title, const QString& path,
+                                      CImage::FileKind kind)
 {
     return *(chain_[number] = std::make_unique<ImageRecord>(*this, number, title, path, kind));
 }
@@ -340,7 +350,9 @@ void CImageManager::ShowWindow(ImageRecord& record)
         record.placement.normal = shown->placement.normal;
 
     if (!record.Window())
-        record.LateCreate(!decoded ? Qt::WindowMinimized : OpensMaximized(record) ? Qt::WindowMaximized : Qt::WindowNoState);
+        record.LateCreate(!decoded                 ? Qt::WindowMinimized
+                          : OpensMaximized(record) ? Qt::WindowMaximized
+                                                   : Qt::WindowNoState);
     else if (!decoded)
         record.Window()->showMinimized();
     if (decoded)
@@ -357,7 +369,8 @@ bool CImageManager::OpensMaximized(const ImageRecord& record) const
     if (record.placement.maximized && !ShownRecord())
         return true;
     const bool takesOverWindow = ImagePrefs().SingleImgMode && !record.placement.normal.isNull();
-    return active && active->isMaximized() && (active != group_ || takesOverWindow || Settings().images.ImageMaxedIfSession);
+    return active && active->isMaximized() &&
+           (active != group_ || takesOverWindow || Settings().images.ImageMaxedIfSession);
 }
 
 // The active image if it has a window, else any that has one.

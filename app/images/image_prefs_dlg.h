@@ -10,7 +10,8 @@ namespace korva {
 
 class CImagePrefsDlg : public Dialog {
 public:
-    // Saved images are neither retrieved nor saved by themselves, so those choices are grey while they are viewed.
+    // Saved images are neither retrieved nor saved by themselves, so those choices are grey while they are
+    // viewed.
     CImagePrefsDlg(bool viewingSavedImages, QWidget* owner);
 
     void accept() override;

@@ -28,7 +28,8 @@ CImageWnd* ImageRecord::Window() const
 
 ImageError ImageRecord::Decompress()
 {
-    const ImageError error = image_.IsDecoded() || CheckFreeMemory() ? image_.Decompress() : ImageError::LowMemory;
+    const ImageError error =
+        image_.IsDecoded() || CheckFreeMemory() ? image_.Decompress() : ImageError::LowMemory;
     if (error == ImageError::None && Settings().images.ImgLoadedCount != 0)
         manager_.TouchDecompressed(image_);
     return error;

@@ -22,7 +22,8 @@ public:
 
     enum class Pixels { Keep, Release };
 
-    ImageRecord(CImageManager& manager, int number, const QString& title, const QString& path, CImage::FileKind kind);
+    ImageRecord(CImageManager& manager, int number, const QString& title, const QString& path,
+                CImage::FileKind kind);
     ~ImageRecord() override;
 
     CImage& Image() { return image_; }

@@ -1,4 +1,5 @@
-// Starts a manager's save and print runs: asks which images, fetches those that are missing, and waits for them.
+// Starts a manager's save and print runs: asks which images, fetches those that are missing, and waits for
+// them.
 #pragma once
 
 #include <QList>

@@ -85,7 +85,8 @@ bool ImageView::Reduce()
 
 void ImageView::EnlargeSelection(const QRect& selection)
 {
-    const int percent = static_cast<int>(100 * std::min(kMostSelectionGain, RatioToFit(selection.size(), client_)));
+    const int percent =
+        static_cast<int>(100 * std::min(kMostSelectionGain, RatioToFit(selection.size(), client_)));
     ZoomAround(zoom_ * percent / 100, FractionAt(QRectF(selection).center()));
 }
 
@@ -98,7 +99,8 @@ void ImageView::FitToClient()
 void ImageView::SetRotation(Rotation rotation)
 {
     QPointF centre = Centre();
-    for (int degrees = static_cast<int>(TurnBetween(rotation_, rotation)); degrees > 0; degrees -= kQuarterTurn)
+    for (int degrees = static_cast<int>(TurnBetween(rotation_, rotation)); degrees > 0;
+         degrees -= kQuarterTurn)
         centre = {1 - centre.y(), centre.x()};
     rotation_ = rotation;
     CentreOn(centre);
@@ -126,7 +128,8 @@ QSize ImageView::ScaledSize() const
     const auto scaled = [this](int side) {
         // Keeps a product that is whole from being cut to the number below.
         constexpr double kRoundingSlack = 1e-6;
-        return side == 0 ? 0 : std::max(1, static_cast<int>(side * factor_ / ScaleDivisor() + kRoundingSlack));
+        return side == 0 ? 0
+                         : std::max(1, static_cast<int>(side * factor_ / ScaleDivisor() + kRoundingSlack));
     };
     return {scaled(TurnedSize().width()), scaled(TurnedSize().height())};
 }
@@ -154,7 +157,8 @@ QRect ImageView::PixelsOf(const std::optional<QRect>& selection) const
         return all;
     const auto pixelAt = [&](QPointF clientPoint) {
         const QPointF point = clientPoint + offset_;
-        return QPointF(point.x() * all.width() / ScaledSize().width(), point.y() * all.height() / ScaledSize().height());
+        return QPointF(point.x() * all.width() / ScaledSize().width(),
+                       point.y() * all.height() / ScaledSize().height());
     };
     const QRectF area(*selection);
     return QRectF(pixelAt(area.topLeft()), pixelAt(area.bottomRight())).toAlignedRect() & all;

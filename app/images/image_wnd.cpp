@@ -39,10 +39,9 @@ constexpr std::pair<Command, Rotation> kRotations[] = {{RotateOriginal, Rotation
                                                        {Rotate180, Rotation::Half},
                                                        {Rotate270, Rotation::ThreeQuarters}};
 
-constexpr Command kViewCommands[] = {Enlarge,  Reduce,    Restore,   Zoom25,         Zoom50,
-                                     Zoom75,   Zoom100,   Zoom125,   Zoom150,        Zoom200,
-                                     ZoomOther, Rotate90, Rotate180, Rotate270, RotateOriginal,
-                                     FitImageToWindow};
+constexpr Command kViewCommands[] = {
+    Enlarge, Reduce,  Restore,   Zoom25,   Zoom50,    Zoom75,    Zoom100,        Zoom125,
+    Zoom150, Zoom200, ZoomOther, Rotate90, Rotate180, Rotate270, RotateOriginal, FitImageToWindow};
 
 constexpr Qt::WindowStates kSizeStates = Qt::WindowMinimized | Qt::WindowMaximized;
 
@@ -62,7 +61,8 @@ CImageWnd::CImageWnd(ImageRecord& record)
     setWidget(canvas_);
     frame_.MdiArea().addSubWindow(this);
     connect(canvas_, &ImageCanvas::SelectionChanged, this, &CImageWnd::UpdateCommandStates);
-    activation_ = connect(&frame_.MdiArea(), &QMdiArea::subWindowActivated, this, &CImageWnd::OnActivationChanged);
+    activation_ =
+        connect(&frame_.MdiArea(), &QMdiArea::subWindowActivated, this, &CImageWnd::OnActivationChanged);
 }
 
 CImageWnd::~CImageWnd()
@@ -282,7 +282,8 @@ void CImageWnd::closeEvent(QCloseEvent* event)
     // The click on the close box is still being handled, so the window cannot go yet.
     event->ignore();
     QMetaObject::invokeMethod(
-        &record_, [record = &record_] { record->CloseToGhost(ImageRecord::Pixels::Release); }, Qt::QueuedConnection);
+        &record_, [record = &record_] { record->CloseToGhost(ImageRecord::Pixels::Release); },
+        Qt::QueuedConnection);
 }
 
 void CImageWnd::customEvent(QEvent* event)

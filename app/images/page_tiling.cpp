@@ -32,7 +32,8 @@ PageTiling::PageTiling(QSize image, QSize printable, double printScale)
 {
     const double factor = printScale * kOriginalSizeFactor;
     printed_ = printScale == kFitToPage ? image.scaled(usable_.size(), Qt::KeepAspectRatio)
-                                        : QSize(static_cast<int>(image.width() * factor), static_cast<int>(image.height() * factor));
+                                        : QSize(static_cast<int>(image.width() * factor),
+                                                static_cast<int>(image.height() * factor));
     printed_ = printed_.expandedTo({1, 1});
     sheets_ = {SheetsFor(printed_.width(), usable_.width()), SheetsFor(printed_.height(), usable_.height())};
     const int unit = usable_.width() / 100;
@@ -47,7 +48,8 @@ QRect PageTiling::ImageRect(QPoint sheet) const
 QRect PageTiling::MapCell(QPoint sheet) const
 {
     const int mapTop = -static_cast<int>(sheets_.height() * cell_.width() * kMapRowHeight) - kMapGap;
-    return {usable_.topLeft() + QPoint(sheet.x() * cell_.width(), mapTop + sheet.y() * cell_.height()), cell_};
+    return {usable_.topLeft() + QPoint(sheet.x() * cell_.width(), mapTop + sheet.y() * cell_.height()),
+            cell_};
 }
 
 QPoint PageTiling::NameCorner() const

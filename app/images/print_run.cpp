@@ -74,12 +74,14 @@ private:
         manager_->ShowImgForRun(record, ErrorContext::Show);
         if (!record.Image().IsDecoded())
             return true;
-        const PageTiling tiling(record.Image().View().OriginalSize(), {job.Device().width(), job.Device().height()}, printScale_);
+        const PageTiling tiling(record.Image().View().OriginalSize(),
+                                {job.Device().width(), job.Device().height()}, printScale_);
         const int columns = tiling.Sheets().width();
         for (int sheet = 0; sheet < columns * tiling.Sheets().height() && goOn(); ++sheet) {
             // The events just dispatched may have closed the window, and released the image with it.
             record.Decompress();
-            if (!PrintSheet(job.StartPage(), record.Image(), tiling, {sheet % columns, sheet / columns}) || job.Failed())
+            if (!PrintSheet(job.StartPage(), record.Image(), tiling, {sheet % columns, sheet / columns}) ||
+                !job.Flush())
                 return false;
         }
         return true;

@@ -73,8 +73,9 @@ void CRetrieveImagesDlg::WhenClosed(QObject& context, const std::function<void()
 {
     if (!current)
         return callback();
-    connect(current, &QObject::destroyed, &context, [&context, callback] { WhenClosed(context, callback); },
-            Qt::QueuedConnection);
+    connect(
+        current, &QObject::destroyed, &context, [&context, callback] { WhenClosed(context, callback); },
+        Qt::QueuedConnection);
 }
 
 void CRetrieveImagesDlg::SetProgress(int percent, qint64, qint64 total)

@@ -12,7 +12,9 @@
 namespace korva {
 
 RunProgressDlg::RunProgressDlg(const QString& name, const QString& title, const QString& text)
-    : Dialog(name, title, MainWindow()), text_(Named<QLabel>("text", text)), gauge_(Named<QProgressBar>("gauge"))
+    : Dialog(name, title, MainWindow()),
+      text_(Named<QLabel>("text", text)),
+      gauge_(Named<QProgressBar>("gauge"))
 {
     constexpr int kWidthInCharacters = 50;
     setModal(true);

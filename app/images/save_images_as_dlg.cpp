@@ -49,7 +49,8 @@ CSaveImagesAsDlg::CSaveImagesAsDlg(const CImageManager& manager, SaveList entrie
     connect(selectAll, &QPushButton::clicked, list_, &QTreeWidget::selectAll);
     connect(change, &QPushButton::clicked, this, &CSaveImagesAsDlg::Change);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &CSaveImagesAsDlg::Change);
-    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this, change] { change->setEnabled(!SelectedRows().isEmpty()); });
+    connect(list_, &QTreeWidget::itemSelectionChanged, this,
+            [this, change] { change->setEnabled(!SelectedRows().isEmpty()); });
 
     auto* heading = new QLabel("The images will be saved under these &names:");
     heading->setBuddy(list_);
@@ -117,7 +118,8 @@ bool CSaveImagesAsDlg::IsTaken(const SaveList& entries, int row) const
         return other.number != entry.number && IsSameFile(other.Path(), entry.Path());
     };
     return std::ranges::any_of(entries, rival) ||
-           (PathExists(entry.Path()) && manager_.FindImgByPath(entry.Path()) != manager_.GetImgWnd(entry.number));
+           (PathExists(entry.Path()) &&
+            manager_.FindImgByPath(entry.Path()) != manager_.GetImgWnd(entry.number));
 }
 
 } // namespace korva

@@ -16,7 +16,8 @@ SaveList DefaultSaveList(CImageManager& manager, const QList<int>& images)
     SaveList entries;
     for (const int number : images) {
         if (manager.GetImgWnd(number))
-            entries.append({number, NumberedName(kImageBaseName, number), ImagePrefs().DefaultFormat, manager.Directory().Path()});
+            entries.append({number, NumberedName(kImageBaseName, number), ImagePrefs().DefaultFormat,
+                            manager.Directory().Path()});
     }
     return entries;
 }
@@ -68,7 +69,8 @@ void KeepAllImages(CImageManager& manager)
             continue;
         // A file in the host's format stays as it is, which takes no time.
         const bool converts = !image.IsHostFile();
-        const QString name = SetFileExtension(GetFileNamePart(image.GetPath()), ImagePrefs().DefaultSaveFormat().extension);
+        const QString name =
+            SetFileExtension(GetFileNamePart(image.GetPath()), ImagePrefs().DefaultSaveFormat().extension);
         if (converts && !progress.Step(name, position, images.size()))
             return;
         if (manager.KeepImg(record) && converts && !ImagePrefs().AutoSave)

@@ -83,7 +83,8 @@ bool SavedImagesViewer::OnCommand(Command command)
 void SavedImagesViewer::Start()
 {
     manager_ = std::make_shared<CImageManager>(frame_, this);
-    connect(&ImageNotices::Instance(), &ImageNotices::PreferencesChanged, manager_.get(), &CImageManager::ApplyPreferences);
+    connect(&ImageNotices::Instance(), &ImageNotices::PreferencesChanged, manager_.get(),
+            &CImageManager::ApplyPreferences);
 
     dialog_ = std::make_unique<COpenSavedImagesDlg>();
     connect(dialog_.get(), &COpenSavedImagesDlg::FilesChosen, this, &SavedImagesViewer::OpenFiles);

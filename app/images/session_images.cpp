@@ -21,15 +21,16 @@ struct UWM_CLOSEIMAGEMANAGER {
 
 constexpr int kMostImages = 32767;
 
-constexpr Command kManagerCommands[] = {NextImage,           PreviousImage,       Command::SaveImages,
-                                        Command::PrintImages, SortImagesAscending, SortImagesDescending};
+constexpr Command kManagerCommands[] = {NextImage,           PreviousImage,
+                                        Command::SaveImages, Command::PrintImages,
+                                        SortImagesAscending, SortImagesDescending};
 
 } // namespace
 
 SessionImages::SessionImages(ImageOwner& owner, Workspace& frame, CBstream& stream)
     : owner_(owner), frame_(frame), stream_(stream)
 {
-    connect(&ImageNotices::Instance(), &ImageNotices::PreferencesChanged, this, [this](const ImagePreferences& before) {
+    connect(&ImageNotices::Instance(), &ImageNotices::PreferencesChanged, this, [this](const auto& before) {
         if (current_)
             current_->ApplyPreferences(before);
     });
@@ -50,9 +51,10 @@ bool SessionImages::DisplayNewImage(const QString& tempFile, const SgmlImageInfo
     if (info.PATENT_NO == patent_) {
         ReviveParked();
     } else if (current_) {
-        WriteSessionLog(Format("CrossingDocumentBounds() from DisplayNewImage()\n"
-                               "        Filename=|%s|  PatentNum=|%s|  ImagePat=|%s|\n",
-                               tempFile, info.PATENT_NO, patent_));
+        WriteSessionLog(
+            Format("CrossingDocumentBounds() from DisplayNewImage()\n"
+                   "        Filename=|%s|  PatentNum=|%s|  ImagePat=|%s|\n",
+                   tempFile, info.PATENT_NO, patent_));
         // Which also means that nobody is asked anything.
         owner_.SetChainedCommand();
         CrossingDocumentBounds();
@@ -189,7 +191,8 @@ void SessionImages::EnableImageCommands()
     CommandStates& states = frame_.States();
     const WindowId window = &owner_.SubWindow();
     for (int number = 1; number <= kGoToImageCommands.count; ++number)
-        states.SetCommandEnabled(window, kGoToImageCommands.At(number), current_ && number <= current_->ImageCount());
+        states.SetCommandEnabled(window, kGoToImageCommands.At(number),
+                                 current_ && number <= current_->ImageCount());
     for (const Command command : kManagerCommands)
         states.SetCommandEnabled(window, command, HasManager());
     states.SetWindowImageToolbar(window, HasManager());

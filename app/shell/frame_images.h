@@ -10,12 +10,12 @@ namespace korva {
 
 class CMainFrame;
 
-class FrameImages : public CommandTarget {
+class FrameImages {
 public:
     explicit FrameImages(CMainFrame& frame);
 
     // Sign On closes the viewer, and is taken only when the user will not have that.
-    bool OnCommand(Command command) override;
+    bool OnCommand(Command command);
 
 private:
     void OnRetrieveImagesStart();

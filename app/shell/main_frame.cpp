@@ -184,8 +184,9 @@ bool CMainFrame::OnCommand(Command command)
     if (!menu_.Allows(command))
         return false;
     auto* child = dynamic_cast<CommandTarget*>(childArea_->currentSubWindow());
-    return (child && child->OnCommand(command)) || signOn_.OnCommand(command) || OnFileCommand(command) ||
-           OnOutputCommand(command) || OnWindowCommand(command) || OnHelpCommand(command);
+    return (child && child->OnCommand(command)) || images_.OnCommand(command) || signOn_.OnCommand(command) ||
+           OnFileCommand(command) || OnOutputCommand(command) || OnWindowCommand(command) ||
+           OnHelpCommand(command);
 }
 
 bool CMainFrame::OnFileCommand(Command command)

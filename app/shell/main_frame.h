@@ -5,6 +5,7 @@
 #include "app/dde/dde_frame.h"
 #include "app/host/bstream.h"
 #include "app/host/zel_com.h"
+#include "app/shell/frame_images.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/sign_on.h"
 #include "app/shell/status_panes.h"
@@ -83,6 +84,7 @@ private:
     MainMenu menu_;
     SignOnSequence signOn_;
     CConnectorsWnd* connectors_;
+    FrameImages images_{*this};
 };
 
 } // namespace korva

@@ -1,5 +1,6 @@
 #include "app/shell/research_app.h"
 
+#include "app/images/image_libraries.h"
 #include "app/shell/ini_chain.h"
 #include "app/shell/main_frame.h"
 #include "app/support/settings.h"
@@ -17,7 +18,12 @@ CResearchApp::CResearchApp()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-CResearchApp::~CResearchApp() = default;
+CResearchApp::~CResearchApp()
+{
+    frame_.reset();
+    FreeAccuSoftLibrary();
+    FreeImageFileLibrary();
+}
 
 bool CResearchApp::InitInstance(const QStringList& arguments)
 {

@@ -253,7 +253,8 @@ constexpr std::pair<Text, const char*> kTexts[] = {
     {Text::ConfirmLargeFormat,
      "Images saved in this format require considerably more disk space than compressed formats ( like TIFF "
      "G4 FAX ).  Are you sure you want to change to this format?"},
-    {Text::ImageNameInvalid, "Please use only letters and digits for the image name, with no directory or extension."},
+    {Text::ImageNameInvalid,
+     "Please use only letters and digits for the image name, with no directory or extension."},
     {Text::ImageTooLong, "The image is larger than the on-line system announced, and has been discarded."},
     {Text::NotOnAnyDrive,
      "\"%s\" is on none of your drives.\n\nChoose a place on one of the drives that the dialog lists, or add "

@@ -11,9 +11,8 @@ constexpr int kMaxLineLength = 1024;
 
 } // namespace
 
-ClientLine::ClientLine(QTcpSocket& socket, const Content& content, SavedWork& saved,
-                       std::chrono::seconds summaryTime)
-    : QObject(&socket), socket_(socket), dialogue_(content, saved)
+ClientLine::ClientLine(QTcpSocket& socket, const Content& content, SavedWork& saved, Pace pace)
+    : QObject(&socket), socket_(socket), dialogue_(content, saved), frameTime_(pace.frame)
 {
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
@@ -24,7 +23,7 @@ ClientLine::ClientLine(QTcpSocket& socket, const Content& content, SavedWork& sa
 
     // A sign-off that another program asked for stays at the summary until the host ends the connection.
     summaryTimer_.setSingleShot(true);
-    summaryTimer_.setInterval(summaryTime);
+    summaryTimer_.setInterval(pace.summary);
     connect(&summaryTimer_, &QTimer::timeout, this, [this] { Send(dialogue_.End()); });
 }
 
@@ -40,7 +39,7 @@ void ClientLine::Receive(char byte)
         const QByteArray line = std::exchange(line_, {});
         const bool framed = std::exchange(inCommand_, false);
         if (greeted_ && framed) {
-            Send(dialogue_.Answer(QString::fromLatin1(line)));
+            Answer(QString::fromLatin1(line));
         } else if (!greeted_ && !line.trimmed().isEmpty()) {
             greeted_ = true;
             Send(dialogue_.Greet());
@@ -48,6 +47,15 @@ void ClientLine::Receive(char byte)
     } else if (line_.size() < kMaxLineLength) {
         line_ += byte;
     }
+}
+
+void ClientLine::Answer(const QString& line)
+{
+    if (dialogue_.IsSendingImages())
+        QTimer::singleShot(frameTime_, Qt::PreciseTimer, this,
+                           [this, line] { Send(dialogue_.Answer(line)); });
+    else
+        Send(dialogue_.Answer(line));
 }
 
 void ClientLine::Send(const QByteArray& bytes)

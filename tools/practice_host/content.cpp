@@ -26,6 +26,15 @@ QHash<QString, ScreenLayout> ReadScreens()
     return screens;
 }
 
+QByteArrayList ReadSheets(const QString& document)
+{
+    QByteArrayList sheets;
+    for (QByteArray sheet;
+         !(sheet = ReadData(QString("sheets/%1-%2.tsc").arg(document).arg(sheets.size() + 1))).isEmpty();)
+        sheets << sheet;
+    return sheets;
+}
+
 std::optional<File> ReadDatabase(const IniText& catalog, const QByteArray& name)
 {
     const auto value = [&](const char* key) { return catalog.Value(name, key).value_or(""); };
@@ -34,7 +43,7 @@ std::optional<File> ReadDatabase(const IniText& catalog, const QByteArray& name)
         const QStringList lines = QString(ReadData("documents/" + number + ".txt")).trimmed().split('\n');
         if (lines.size() < 3)
             return std::nullopt;
-        file.documents << Document{number.toInt(), lines[0], lines[1], lines.mid(2)};
+        file.documents << Document{number.toInt(), lines[0], lines[1], lines.mid(2), ReadSheets(number)};
     }
     return file;
 }

@@ -20,6 +20,7 @@ struct Document {
     QString citation;
     QString title;
     QStringList lines;
+    QByteArrayList sheets; // host image files
 };
 
 struct File {

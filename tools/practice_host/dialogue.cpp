@@ -43,6 +43,8 @@ QByteArray Dialogue::Answer(const QString& line)
 {
     if (step_ == Step::Delivering)
         return Deliver(line);
+    if (images_.IsActive())
+        return SendImages(line);
     if (line == kStop) {
         // No other screen is covered: the client would not mask an ID typed on the notice.
         if (step_ == Step::Research)
@@ -53,11 +55,18 @@ QByteArray Dialogue::Answer(const QString& line)
     if (line.startsWith(kEscape))
         return {};
 
+    bool screenIsStale = step_ != Step::Research || !notice_.isEmpty();
     for (const QString& command : SplitChain(line)) {
+        screenIsStale |= !ImageTransfer::IsRequest(command.trimmed());
         Take(command.trimmed());
         if (!notice_.isEmpty() || !Rule().take)
             break;
     }
+    if (step_ != Step::Research)
+        images_.Stop();
+    // The client files images under the document on its screen, so that has to come first.
+    if (images_.IsActive())
+        return (screenIsStale ? Show() : QByteArray()) + kWorking + images_.Start();
     // The client answers with a print format once the user has chosen where the text goes.
     return step_ == Step::Delivering ? Show() + kWorking + kOpenDownload : Show();
 }
@@ -120,6 +129,13 @@ QByteArray Dialogue::Deliver(const QString& reply)
     return Show();
 }
 
+// The screen stays as it is, and is only given back to the user at the end.
+QByteArray Dialogue::SendImages(const QString& reply)
+{
+    const QByteArray next = images_.Answer(reply);
+    return images_.IsActive() ? next : kEndOfScreen;
+}
+
 void Dialogue::Take(const QString& command)
 {
     ++commands_;
@@ -140,6 +156,7 @@ void Dialogue::TakeId(const QString& id)
         return;
     id_ = id;
     work_ = Work(content_);
+    images_ = {};
     destinationOffered_ = signingOff_ = false;
     commands_ = 0;
     delivered_ = 0;
@@ -180,6 +197,8 @@ void Dialogue::TakeCommand(const QString& command)
     } else if (Is(command, ".pa") && found) {
         order_ = {research.Found()};
         step_ = Step::Format;
+    } else if (ImageTransfer::IsRequest(command) && found) {
+        images_.Request(command, research.Current());
     } else if (Is(command, ".gd") && !work_.orders.isEmpty()) {
         step_ = Step::StartDelivery;
     } else if (Is(command, ".cost")) {

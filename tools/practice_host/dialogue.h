@@ -1,6 +1,7 @@
 // One client's visit, from the request for an ID to the last screen. It knows nothing of sockets.
 #pragma once
 
+#include "tools/practice_host/image_transfer.h"
 #include "tools/practice_host/print_text.h"
 #include "tools/practice_host/research.h"
 
@@ -30,6 +31,7 @@ public:
     QByteArray Answer(const QString& line);
     QByteArray End();
 
+    bool IsSendingImages() const { return images_.IsActive(); }
     bool AtSummary() const { return step_ == Step::Summary; }
     bool Ended() const { return step_ == Step::Ended; }
 
@@ -60,6 +62,7 @@ private:
     const StepRule& Rule() const;
     QByteArray Show();
     QByteArray Deliver(const QString& reply);
+    QByteArray SendImages(const QString& reply);
     void Take(const QString& command);
 
     void TakeId(const QString& id);
@@ -88,6 +91,7 @@ private:
     bool destinationOffered_ = false;
     bool deliverNow_ = true;
     QByteArrayList pieces_;
+    ImageTransfer images_;
     bool signingOff_ = false;
     bool saving_ = false;
     int commands_ = 0;

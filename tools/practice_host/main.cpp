@@ -35,15 +35,18 @@ int main(int argc, char** argv)
                                         "7440");
     const QCommandLineOption summaryOption(
         "summary-seconds", "Wait this long for an ID at the session summary (15), then hang up.", "N", "15");
+    const QCommandLineOption frameOption("frame-ms", "Take this long over each kilobyte of an image (40).",
+                                         "N", "40");
     QCommandLineParser parser;
     parser.setApplicationDescription("A practice host for the KORVA-VELMO client, on this computer only.");
     parser.addHelpOption();
-    parser.addOptions({portOption, summaryOption});
+    parser.addOptions({portOption, summaryOption, frameOption});
     parser.process(application);
 
     const auto port = NumberOf(parser.value(portOption));
     const auto summarySeconds = NumberOf(parser.value(summaryOption));
-    if (!port || !summarySeconds)
+    const auto frameMilliseconds = NumberOf(parser.value(frameOption));
+    if (!port || !summarySeconds || !frameMilliseconds)
         return Fail("N must be a number from 0 to 65535.");
     const auto content = LoadContent();
     if (!content)
@@ -53,7 +56,9 @@ int main(int argc, char** argv)
     QTcpServer server;
     QObject::connect(&server, &QTcpServer::newConnection, [&] {
         while (QTcpSocket* socket = server.nextPendingConnection())
-            new ClientLine(*socket, *content, saved, std::chrono::seconds(*summarySeconds));
+            new ClientLine(
+                *socket, *content, saved,
+                {std::chrono::seconds(*summarySeconds), std::chrono::milliseconds(*frameMilliseconds)});
     });
     if (!server.listen(QHostAddress::LocalHost, *port))
         return Fail(QString("cannot listen on port %1: %2").arg(*port).arg(server.errorString()));

@@ -17,11 +17,6 @@ constexpr std::pair<char, const char*> kHeaderFields[] = {
     {'5', "document"}, {'6', "library"}, {'7', "file"},   {'B', "browseFormat"},
 };
 
-QString WithLength(const QString& text, int digits, const QString& code = {})
-{
-    return code + QString::number(text.size()).rightJustified(digits, '0') + text;
-}
-
 QString Header(const Values& values)
 {
     QString fields;
@@ -46,6 +41,11 @@ QString Fill(const QString& text, const Values& values)
 }
 
 } // namespace
+
+QString WithLength(const QString& text, int digits, const QString& code)
+{
+    return code + QString::number(text.size()).rightJustified(digits, '0') + text;
+}
 
 QByteArray RenderScreen(const ScreenLayout& layout, Values values)
 {

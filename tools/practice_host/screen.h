@@ -9,6 +9,9 @@ namespace korva::host {
 // browseFormat from here too.
 using Values = QHash<QString, QString>;
 
+// A field of a header, or the header itself: its code, its length in that many digits, and the text.
+QString WithLength(const QString& text, int digits, const QString& code = {});
+
 QByteArray RenderScreen(const ScreenLayout& layout, Values values);
 
 } // namespace korva::host
