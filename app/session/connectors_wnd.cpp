@@ -23,7 +23,7 @@ constexpr Connector kConnectors[] = {
     {"expander", Text::ConnectorExpander, "!"}, {"universal", Text::ConnectorUniversal, "*"},
 };
 
-constexpr int kMinimumWidth = 200;
+constexpr int kMinimumWidth = 240; // for the title among the window manager's buttons
 constexpr int kPadding = 4;
 
 } // namespace
