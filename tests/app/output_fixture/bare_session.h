@@ -3,6 +3,7 @@
 
 #include "app/host/bstream.h"
 #include "app/output/session_output.h"
+#include "tests/app/host_fakes/host_bytes.h"
 
 #include <QWidget>
 
@@ -17,12 +18,12 @@ inline constexpr char kAnnounceDelivery[] = "\033?C";
 // Print text as the host frames it.
 inline QByteArray Piece(const QByteArray& text)
 {
-    return "\033P" + text + "\033H\033A0\033U";
+    return "\033P" + text + kPieceMarker;
 }
 
 inline QByteArray LastPiece(const QByteArray& text)
 {
-    return "\033P" + text + "\033H\033A9\033U\033?E";
+    return "\033P" + text + kFinalMarker;
 }
 
 class BareSession : public QWidget, public OutputOwner, public SessionSink {
