@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWindow>
 
 namespace korva {
 
@@ -33,8 +34,14 @@ bool RunProgressDlg::Step(qsizetype position, qsizetype count)
         return false;
     gauge_->setFormat(FormatText(Text::ImageOfTotal, position, count));
     gauge_->setValue(static_cast<int>(position * 100 / count));
-    show();
+    if (!isVisible()) {
+        // Otherwise it would stay blank for the whole of the first step.
+        constexpr std::chrono::milliseconds kPatience(500);
+        show();
+        PumpUntil([this] { return windowHandle()->isExposed(); }, kPatience);
+    }
     PumpPending();
+    repaint();
     return !cancelled_;
 }
 

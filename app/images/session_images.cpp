@@ -114,15 +114,17 @@ void SessionImages::PrintImages()
 bool SessionImages::Close()
 {
     const QPointer self(this);
+    SharedImages last = current_ ? current_ : parked_;
     CrossingDocumentBounds();
     if (self)
         QCoreApplication::sendPostedEvents(this, UWM_CLOSEIMAGEMANAGER::kType);
     if (!self)
         return true;
     Disown();
+    parked_.reset();
     const auto made = made_;
-    if (SharedImages last = std::move(parked_))
-        last->Runs().StartPendingRun();
+    if (last)
+        std::exchange(last, nullptr)->Runs().StartPendingRun();
     return std::ranges::all_of(made, &std::weak_ptr<CImageManager>::expired);
 }
 

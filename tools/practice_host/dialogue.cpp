@@ -66,7 +66,7 @@ QByteArray Dialogue::Answer(const QString& line)
         images_.Stop();
     // The client files images under the document on its screen, so that has to come first.
     if (images_.IsActive())
-        return (screenIsStale ? Show() : QByteArray()) + kWorking + images_.Start();
+        return (screenIsStale ? Show() + kWorking : kWorking + EraseTyping()) + images_.Start();
     // The client answers with a print format once the user has chosen where the text goes.
     return step_ == Step::Delivering ? Show() + kWorking + kOpenDownload : Show();
 }

@@ -17,6 +17,7 @@ inline constexpr char kSendImage[] = "\033R";
 inline constexpr char kWorking[] = "\033L";
 inline constexpr char kHeader[] = "\033S";
 inline constexpr char kClear[] = "\033C";
+inline constexpr char kHome[] = "\033H";
 inline constexpr char kWide[] = "\033B";
 inline constexpr char kBold[] = "\0331";
 inline constexpr char kNormal[] = "\0330";

@@ -55,4 +55,10 @@ QByteArray RenderScreen(const ScreenLayout& layout, Values values)
     return (kWorking + Header(values) + kClear + (layout.wide ? kWide : "") + text + kEndOfScreen).toLatin1();
 }
 
+QByteArray EraseTyping()
+{
+    constexpr int kLongestRow = 79;
+    return kHome + QByteArray(kLongestRow, ' ') + kHome;
+}
+
 } // namespace korva::host

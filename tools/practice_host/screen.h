@@ -14,4 +14,7 @@ QString WithLength(const QString& text, int digits, const QString& code = {});
 
 QByteArray RenderScreen(const ScreenLayout& layout, Values values);
 
+// Wipes what the user has typed off a screen that otherwise stays.
+QByteArray EraseTyping();
+
 } // namespace korva::host
