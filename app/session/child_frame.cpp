@@ -172,7 +172,9 @@ void CChildFrame::BeginBusy(Command command)
 
 void CChildFrame::EndBusy()
 {
-    workspace_.SetPaneText(Pane::Message, LoadText(Text::Ready));
+    // The line can have gone while a question about this screen was open.
+    if (link_.IsConnected())
+        workspace_.SetPaneText(Pane::Message, LoadText(Text::Ready));
     if (!std::exchange(busy_, false))
         return;
     Status().busy = false;
@@ -433,7 +435,7 @@ void CChildFrame::Shut(bool disconnect)
 
     hide();
     workspace_.States().RemoveCommandStateWindow(this, true);
-    if (!Status().disconnecting)
+    if (busy_ && !Status().disconnecting)
         Status().busy = false;
     if (disconnect && Status().online)
         RequestDisconnect(imagesClosed ? AfterDisconnect::CloseIfConfigured : AfterDisconnect::StayOpen);

@@ -59,8 +59,11 @@ CConnectorsWnd::CConnectorsWnd(QMdiArea& area, const QString& title)
 
 void CConnectorsWnd::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
+        // It was minimized with the main window, and to be shown in that state would minimize both again.
+        setWindowState(Qt::WindowNoState);
         Place();
+    }
     QWidget::setVisible(visible);
 }
 

@@ -123,8 +123,9 @@ void SignOnSequence::AfterConnecting(std::function<void()> action)
 
 void SignOnSequence::OnSessionClosed()
 {
+    session_ = nullptr;
     // The user has closed the window before there was a connection to end.
-    if (std::exchange(session_, nullptr) && !Status().online && !Status().disconnecting)
+    if (!Status().online)
         PostCommand(frame_, Command::AbortSignOn);
 }
 
@@ -149,8 +150,11 @@ void SignOnSequence::Disconnect()
     frame_.DisableExit();
     beforeProgramTimer_.stop();
 
-    if (CChildFrame* session = std::exchange(session_, nullptr))
+    if (CChildFrame* session = std::exchange(session_, nullptr)) {
+        // It may stay until a question about its images is answered, but is no longer the session.
+        session->disconnect(this);
         session->CloseSession();
+    }
     frame_.Stream().SetSessionWindow(nullptr);
     frame_.Stream().ResetOnDisconnect();
     frame_.OnCommand(Command::RetrieveImagesEnd);

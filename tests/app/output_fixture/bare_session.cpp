@@ -14,6 +14,7 @@ void UseInstalledSettings()
                .optionsOff = directory + "OPTSOFF.INI",
                .userPreferences = directory + "USERPREF.INI",
                .session = directory + "SESSION.INI",
+               .macros = directory + "MACROS.INI",
                .downloadPrint = directory + "DNLDPRT.INI"};
     ReadSettings();
 }

@@ -1,17 +1,12 @@
 #include "tests/app/session/fake_session.h"
 
+#include "tests/app/output_fixture/bare_session.h"
+
 namespace korva::test {
 
 FakeSession::FakeSession()
 {
-    InstallDrive();
-    const QString directory = "C:\\KORVA\\INI\\";
-    Paths() = {.admin = directory + "ADMIN.INI",
-               .display = directory + "DISPLAY.INI",
-               .userPreferences = directory + "USERPREF.INI",
-               .session = directory + "SESSION.INI",
-               .macros = directory + "MACROS.INI"};
-    ReadSettings();
+    UseInstalledSettings();
     Status() = {.online = true};
 }
 
