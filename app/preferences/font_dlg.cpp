@@ -43,7 +43,8 @@ FontDlg::FontDlg(const QFont& font, PointSizes sizes, QWidget* owner)
     }
     for (int size = sizes.smallest; size <= sizes.largest; ++size)
         sizes_->addItem(QString::number(size));
-    sizes_->setCurrentRow(std::clamp(qRound(font.pointSizeF()), sizes.smallest, sizes.largest) - sizes.smallest);
+    sizes_->setCurrentRow(std::clamp(qRound(font.pointSizeF()), sizes.smallest, sizes.largest) -
+                          sizes.smallest);
     sizes_->setFixedWidth(kSizeListWidth);
     bold_->setChecked(font.bold());
     italic_->setChecked(font.italic());

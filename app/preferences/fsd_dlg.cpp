@@ -35,7 +35,8 @@ constexpr ToolbarChoice kToolbarChoices[] = {{CommandButtons::Pictures, "picture
 
 QString Describe(const FontSetting& font)
 {
-    return font.face + (font.weight > kHeaviestRegularWeight ? ", bold" : "") + (font.italic ? ", italic" : "");
+    return font.face + (font.weight > kHeaviestRegularWeight ? ", bold" : "") +
+           (font.italic ? ", italic" : "");
 }
 
 // A number outside the list selects nothing.
@@ -117,7 +118,8 @@ QWidget* fsdDlg::MakeColors(const OptionsOff& off)
     auto* group = new QGroupBox("Colors");
     auto* grid = new QGridLayout(group);
     grid->setColumnStretch(2, 1);
-    const auto add = [&](const char* option, const QString& text, QComboBox* list, int color, QLabel* preview) {
+    const auto add = [&](const char* option, const QString& text, QComboBox* list, int color,
+                         QLabel* preview) {
         FillWithColors(*list, color);
         connect(list, &QComboBox::currentIndexChanged, this, &fsdDlg::ShowPreview);
         off.Apply({{option, {AddLabelledRow(*grid, text, list), list}}});

@@ -46,7 +46,8 @@ constexpr Field kSessionSwitches[] = {
     {"maximize", "&Maximize at Startup", "Initially Maximized", "UPS_INITIALLY_MAXIMIZED"},
 };
 constexpr Field kValidation{"validation", "Client &Validation", "Validation", "UPS_CLIENTVALIDATION"};
-constexpr Field kValidationFile{"validationFile", "Program Name:", "Validation File", "UPS_VALIDATIONOPTIONS"};
+constexpr Field kValidationFile{"validationFile", "Program Name:", "Validation File",
+                                "UPS_VALIDATIONOPTIONS"};
 
 constexpr Field kToPrinter{"toPrinter", "&Printer", "SendToPrinter", "UPS_DNLDPRINTER"};
 constexpr Field kToFile{"toFile", "&File", "DnldToFile", "UPS_DNLDFILE"};
@@ -87,7 +88,8 @@ Profile::Entries SwitchStates(const QWidget& dialog, std::span<const Field> fiel
 {
     Profile::Entries entries;
     for (const Field& field : fields)
-        entries.emplace_back(field.key, QString::number(dialog.findChild<QCheckBox*>(field.name)->isChecked()));
+        entries.emplace_back(field.key,
+                             QString::number(dialog.findChild<QCheckBox*>(field.name)->isChecked()));
     return entries;
 }
 
@@ -184,7 +186,8 @@ QWidget* CGeneralPrefsDlg::MakeDevices()
 {
     const Profile ini = UserIni();
     for (;;) {
-        const QString name = ini.String("Keyboard Types", Format("KeyName%d", keyboard_->count()), {}, kMaxKeyboardName);
+        const QString name =
+            ini.String("Keyboard Types", Format("KeyName%d", keyboard_->count()), {}, kMaxKeyboardName);
         if (name.isEmpty())
             break;
         keyboard_->addItem(name);
@@ -193,7 +196,8 @@ QWidget* CGeneralPrefsDlg::MakeDevices()
         keyboard_->setCurrentIndex(chosen);
 
     screenPrinter_->addItems({"Local Printer", "KORVA-VELMO Printer"});
-    const int printer = screenPrinter_->findText(ini.String(kUserSettings, "DefPrinter"), Qt::MatchStartsWith);
+    const int printer =
+        screenPrinter_->findText(ini.String(kUserSettings, "DefPrinter"), Qt::MatchStartsWith);
     screenPrinter_->setCurrentIndex(std::max(printer, 0));
 
     auto* group = new QGroupBox("Devices");
@@ -249,19 +253,23 @@ QWidget* CGeneralPrefsDlg::MakeValidation()
 void CGeneralPrefsDlg::FillLogonId()
 {
     const QChar substitute = QLatin1Char(Settings().masking.SubstChar);
-    const QChar mask = AdminIni().Flag(kMasking, "MaskIdInDialogBox") && substitute != ' ' ? substitute : u'*';
+    const QChar mask =
+        AdminIni().Flag(kMasking, "MaskIdInDialogBox") && substitute != ' ' ? substitute : u'*';
     logonId_->setEchoMode(QLineEdit::Password);
     logonId_->setStyleSheet(Format("lineedit-password-character: %d", static_cast<int>(mask.unicode())));
-    logonId_->setMaxLength(std::clamp(AdminIni().Int(kMasking, "MaxIdLength"), kLeastIdLimit, kMaxLogonIdLength));
+    logonId_->setMaxLength(
+        std::clamp(AdminIni().Int(kMasking, "MaxIdLength"), kLeastIdLimit, kMaxLogonIdLength));
     logonId_->setText(storedId_);
 }
 
 bool CGeneralPrefsDlg::SaveSwitches()
 {
-    Profile::Entries entries = SwitchStates(*this, kSessionSwitches) + SwitchStates(*this, std::array{kValidation});
+    Profile::Entries entries =
+        SwitchStates(*this, kSessionSwitches) + SwitchStates(*this, std::array{kValidation});
     entries.emplace_back("Logon Popup", QString::number(useIdList_->isChecked()));
     return Write(UserIni(), kUserSettings, entries) &&
-           Write(DownloadIni(), kDownloadInfo, SwitchStates(*this, std::array{kToPrinter, kToFile, kUseKorform}));
+           Write(DownloadIni(), kDownloadInfo,
+                 SwitchStates(*this, std::array{kToPrinter, kToFile, kUseKorform}));
 }
 
 bool CGeneralPrefsDlg::SaveChoices()
@@ -283,11 +291,10 @@ bool CGeneralPrefsDlg::SaveChoices()
 
 bool CGeneralPrefsDlg::CollectValidationFile(Profile::Entries& entries) const
 {
-    QString program = validationFile_->text();
-    ExpandEnvironmentPath(program);
+    const QString program = validationFile_->text();
     if (findChild<QCheckBox*>(kValidation.name)->isChecked() && Task::FindProgram(program).isEmpty())
         return false;
-    entries.emplace_back(kValidationFile.key, validationFile_->text());
+    entries.emplace_back(kValidationFile.key, program);
     return true;
 }
 
@@ -303,11 +310,14 @@ bool CGeneralPrefsDlg::CollectDirectories(Profile::Entries& entries)
     return allFound;
 }
 
-// Print/Download reads the directory from its own file. Where the user has no choice, that file's entry stays.
+// Print/Download reads the directory from its own file. Where the user has no choice, that file's entry
+// stays.
 bool CGeneralPrefsDlg::SaveDownloadPath(const Profile::Entries& paths)
 {
-    const auto path = std::ranges::find(paths, QString(kDownloadPath.key), &std::pair<QString, QString>::first);
-    return path == paths.end() || off_.Contains(kDownloadPath.option) || Write(DownloadIni(), kUserSettings, {*path});
+    const auto path =
+        std::ranges::find(paths, QString(kDownloadPath.key), &std::pair<QString, QString>::first);
+    return path == paths.end() || off_.Contains(kDownloadPath.option) ||
+           Write(DownloadIni(), kUserSettings, {*path});
 }
 
 bool CGeneralPrefsDlg::Write(const Profile& ini, const QString& section, const Profile::Entries& entries)

@@ -72,8 +72,7 @@ bool ResearchCommands::OnCommand(Command command)
         service != std::end(kServices))
         return UnlessBusy([&] { AskForCitation(*service); });
     if (const int number = kButtonMacroCommands.NumberOf(command))
-        return UnlessBusy(
-            [&] { RunMacro(session_, "ButtonMacroCommand", "ButtonMacroEnter", Format("Macro%d", number)); });
+        return UnlessBusy([&] { RunMacro(session_, kButtonMacroTexts, Format("Macro%d", number)); });
 
     switch (command) {
     case StopSearch:

@@ -8,8 +8,6 @@
 namespace korva {
 namespace {
 
-constexpr int kMaxMacroLength = 901;
-
 constexpr std::pair<int, CaretMove> kCaretKeys[] = {
     {kKeyLeft, CaretMove::Left}, {kKeyRight, CaretMove::Right}, {kKeyUp, CaretMove::Up},
     {kKeyDown, CaretMove::Down}, {kKeyHome, CaretMove::Home},   {kKeyEnd, CaretMove::End},
@@ -57,13 +55,13 @@ char CharacterOf(const QKeyEvent& event)
 
 } // namespace
 
-void RunMacro(Session& session, const QString& textSection, const QString& enterSection, const QString& key)
+void RunMacro(Session& session, const MacroSections& sections, const QString& key)
 {
-    const QString text = MacroIni().String(textSection, key, {}, kMaxMacroLength);
+    const QString text = MacroIni().String(sections.commands, key, {}, kMaxMacroLength);
     if (text.isEmpty())
         return;
     session.Screen().editor.TypeString(text);
-    if (MacroIni().Flag(enterSection, key))
+    if (MacroIni().Flag(sections.enter, key))
         session.SendTextBuffer();
 }
 
@@ -149,7 +147,7 @@ void SessionKeyboard::Perform(const TypedKey& key)
     if (key.character != 0)
         OnChar(key.character);
     else if (IsMacroKey(stroke))
-        RunMacro(session_, "Ctrl", "Ctrl Enter", QChar(stroke.key));
+        RunMacro(session_, kKeyMacroTexts, QChar(stroke.key));
     else if (const auto move = CaretMoveOf(stroke))
         editor.MoveCaret(*move, stroke.shift, view_.VisibleRows());
     else if (stroke.key == kKeyInsert)

@@ -5,11 +5,12 @@
 #include "app/session/screen_view.h"
 #include "app/session/session.h"
 #include "app/session/type_ahead.h"
+#include "app/support/macros.h"
 
 namespace korva {
 
 // Types the macro that the macro INI has under the key, and sends it when the second section says so.
-void RunMacro(Session& session, const QString& textSection, const QString& enterSection, const QString& key);
+void RunMacro(Session& session, const MacroSections& sections, const QString& key);
 
 // Takes the view's key events before Qt's shortcuts and focus chain can.
 class SessionKeyboard : public QObject {

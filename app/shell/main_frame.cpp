@@ -4,6 +4,9 @@
 #include "app/output/page_setup_dlg.h"
 #include "app/output/select_printer_dlg.h"
 #include "app/output/text_printer.h"
+#include "app/preferences/fsd_dlg.h"
+#include "app/preferences/general_prefs_dlg.h"
+#include "app/preferences/key_macros_dlg.h"
 #include "app/session/child_frame.h"
 #include "app/session/connectors_wnd.h"
 #include "app/shell/about_dlg.h"
@@ -55,6 +58,7 @@ CMainFrame::CMainFrame()
       infoBar_(Named<QStatusBar>("infoBar")),
       panes_(*infoBar_, *statusBar()),
       menu_(*menuBar(), states_),
+      toolbars_(*this, *this),
       signOn_(*this),
       connectors_(new CConnectorsWnd(*childArea_, LoadText(Text::SearchConnectors)))
 {
@@ -161,6 +165,7 @@ void CMainFrame::ApplyDisplaySettings()
     }
     statusBar()->setVisible(Settings().display.statusBar);
     infoBar_->setVisible(Settings().display.infoBar);
+    toolbars_.ApplyDisplaySettings();
     FitChildWindows();
     UpdateConnectors();
 }
@@ -185,8 +190,8 @@ bool CMainFrame::OnCommand(Command command)
         return false;
     auto* child = dynamic_cast<CommandTarget*>(childArea_->currentSubWindow());
     return (child && child->OnCommand(command)) || images_.OnCommand(command) || signOn_.OnCommand(command) ||
-           OnFileCommand(command) || OnOutputCommand(command) || OnWindowCommand(command) ||
-           OnHelpCommand(command);
+           OnFileCommand(command) || OnOutputCommand(command) || toolbars_.OnCommand(command) ||
+           OnPreferencesCommand(command) || OnWindowCommand(command) || OnHelpCommand(command);
 }
 
 bool CMainFrame::OnFileCommand(Command command)
@@ -224,6 +229,24 @@ bool CMainFrame::OnOutputCommand(Command command)
         return true;
     case Command::PageSetup:
         CPageSetupDlg(this).exec();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::OnPreferencesCommand(Command command)
+{
+    switch (command) {
+    case Command::GeneralPreferences:
+        CGeneralPrefsDlg(keyMap_, this).exec();
+        return true;
+    case Command::DisplayPreferences:
+        if (fsdDlg(this).exec() == QDialog::Accepted)
+            ApplyDisplaySettings();
+        return true;
+    case Command::KeyboardMacros:
+        CKeyMacrosDlg(this).exec();
         return true;
     default:
         return false;

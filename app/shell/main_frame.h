@@ -9,6 +9,7 @@
 #include "app/shell/main_menu.h"
 #include "app/shell/sign_on.h"
 #include "app/shell/status_panes.h"
+#include "app/toolbars/frame_toolbars.h"
 
 #include <QMainWindow>
 
@@ -38,7 +39,7 @@ public:
     void FitChildWindows() override;
     void SetPaneText(Pane pane, const QString& text) override { panes_.SetPaneText(pane, text); }
     void CheckZoomCommand(Command command) override { menu_.CheckZoomCommand(command); }
-    void CancelButtonHelp() override {}
+    void CancelButtonHelp() override { toolbars_.CancelButtonHelp(); }
 
     CZelCom& Link() { return link_; }
     CBstream& Stream() { return stream_; }
@@ -68,6 +69,7 @@ protected:
 private:
     bool OnFileCommand(Command command);
     bool OnOutputCommand(Command command);
+    bool OnPreferencesCommand(Command command);
     bool OnWindowCommand(Command command);
     bool OnHelpCommand(Command command);
     void ShowState(bool online, bool hasWindows);
@@ -82,6 +84,7 @@ private:
     QStatusBar* infoBar_;
     StatusPanes panes_;
     MainMenu menu_;
+    FrameToolbars toolbars_;
     SignOnSequence signOn_;
     CConnectorsWnd* connectors_;
     FrameImages images_{*this};

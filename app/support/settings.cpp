@@ -1,5 +1,6 @@
 #include "app/support/settings.h"
 
+#include "app/support/macros.h"
 #include "platform/environment.h"
 #include "platform/text.h"
 
@@ -165,7 +166,7 @@ void ReadSettings()
     settings.debug = ReadDebugSettings();
     settings.showSecondRow = UserIni().Flag("Toolbar", "Show2ndRow");
     for (int number = 1; QString & name : settings.buttonMacroNames)
-        name = MacroIni().String("ButtonMacroName", Format("Macro%d", number++), {}, kMaxButtonMacroName);
+        name = MacroIni().String(kButtonMacroNames, Format("Macro%d", number++), {}, kMaxButtonMacroName);
 }
 
 } // namespace korva

@@ -17,13 +17,18 @@ constexpr int kColumns = 6;
 constexpr QSize kPictureCell(48, 40);
 constexpr QSize kTextCell(68, 40);
 
-constexpr Command kFile[] = {RecordingStart, RecordingStop, RecordingPause, ChangeClient, PrintCurrentDocument,
-                             PrintAllDocuments, ScreenPrint, SignOn, Enter};
-constexpr Command kSearch[] = {ChangeLibrary, ChangeFile, BooleanSearch, NalmoreSearch, OmbriSearch, NewSearch,
-                               MoreLikeThis, ModifySearch, TolvarSearch, ExitTolvar, StopSearch};
-constexpr Command kView[] = {Cite, Quiv, Full, Segments, SuperQuiv, VariableQuiv, TermLocation, TermFrequency, Sort};
-constexpr Command kBrowse[] = {FirstPage, PreviousPage, NextPage, FirstDocument, PreviousDocument, NextDocument, ShowImage};
-constexpr Command kServices[] = {Dravel, Tambrys, Korsee, Korstat, Korcite, SaveWeskal, RecallWeskal, Resume, ExitService};
+constexpr Command kFile[] = {
+    RecordingStart,    RecordingStop, RecordingPause, ChangeClient, PrintCurrentDocument,
+    PrintAllDocuments, ScreenPrint,   SignOn,         Enter};
+constexpr Command kSearch[] = {ChangeLibrary, ChangeFile, BooleanSearch, NalmoreSearch,
+                               OmbriSearch,   NewSearch,  MoreLikeThis,  ModifySearch,
+                               TolvarSearch,  ExitTolvar, StopSearch};
+constexpr Command kView[] = {Cite,         Quiv,         Full,          Segments, SuperQuiv,
+                             VariableQuiv, TermLocation, TermFrequency, Sort};
+constexpr Command kBrowse[] = {FirstPage,        PreviousPage, NextPage, FirstDocument,
+                               PreviousDocument, NextDocument, ShowImage};
+constexpr Command kServices[] = {Dravel,     Tambrys,      Korsee, Korstat,    Korcite,
+                                 SaveWeskal, RecallWeskal, Resume, ExitService};
 
 struct Category {
     const char* name;
@@ -37,7 +42,8 @@ constexpr Category kCategories[] = {
 CommandButton* MakeCell(ButtonStyle style, Command command)
 {
     auto* button = new CommandButton(style, command);
-    button->setFixedSize(button->sizeHint().expandedTo(style == ButtonStyle::Text ? kTextCell : kPictureCell));
+    button->setFixedSize(
+        button->sizeHint().expandedTo(style == ButtonStyle::Text ? kTextCell : kPictureCell));
     return button;
 }
 
@@ -64,7 +70,8 @@ QStringList ButtonPalette::CategoryNames()
     QStringList names;
     for (const Category& category : kCategories)
         names << category.name;
-    return names << "Macros" << "All Commands";
+    return names << "Macros"
+                 << "All Commands";
 }
 
 void ButtonPalette::ShowCategory(int category)

@@ -29,7 +29,8 @@ public:
 private:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter(this).fillRect(width() / 2, kSeparatorInset, 1, height() - 2 * kSeparatorInset, palette().mid());
+        QPainter(this).fillRect(width() / 2, kSeparatorInset, 1, height() - 2 * kSeparatorInset,
+                                palette().mid());
     }
 };
 
@@ -97,7 +98,9 @@ bool CCmdToolBar::InsertButton(int position, Command command)
 {
     if (!HasRoom())
         return Refuse(command == kSeparator ? Text::NoRoomToMoveButton : Text::NoRoomForButton);
-    const auto isSeparator = [this](int at) { return at >= 0 && at < layout_.size() && layout_[at] == kSeparator; };
+    const auto isSeparator = [this](int at) {
+        return at >= 0 && at < layout_.size() && layout_[at] == kSeparator;
+    };
     if (position < 0 || position > layout_.size() ||
         (command == kSeparator && (isSeparator(position - 1) || isSeparator(position))))
         return false;

@@ -94,7 +94,8 @@ void CommandButton::SetCommand(Command command)
     setObjectName(Format("button%d", static_cast<int>(command)));
     setAccessibleName(CommandName(command));
     const ButtonFace face =
-        FindButtonFace(style_ == ButtonStyle::Small ? ToolbarRow::Images : ToolbarRow::First, command).value();
+        FindButtonFace(style_ == ButtonStyle::Small ? ToolbarRow::Images : ToolbarRow::First, command)
+            .value();
     if (style_ == ButtonStyle::Text)
         setText(face.label);
     else

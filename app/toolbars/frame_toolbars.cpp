@@ -13,7 +13,8 @@ namespace {
 
 ButtonStyle ChosenStyle()
 {
-    return Settings().display.commandButtons == CommandButtons::Text ? ButtonStyle::Text : ButtonStyle::Picture;
+    return Settings().display.commandButtons == CommandButtons::Text ? ButtonStyle::Text
+                                                                     : ButtonStyle::Picture;
 }
 
 } // namespace

@@ -145,8 +145,9 @@ void ToolbarEditor::OnMouseMove(const QMouseEvent& move)
         return;
 
     const auto [toolbar, position] = drag_->from;
-    const QPixmap picture = drag_->command == kSeparator ? toolbar->grab(toolbar->ButtonRect(position))
-                                                         : DragPicture(toolbars_.front()->Style(), drag_->command);
+    const QPixmap picture = drag_->command == kSeparator
+                                ? toolbar->grab(toolbar->ButtonRect(position))
+                                : DragPicture(toolbars_.front()->Style(), drag_->command);
     auto* data = new QMimeData;
     data->setData(kMimeType, QByteArray::number(static_cast<int>(drag_->command)));
     auto* drag = new QDrag(&dialog_);
@@ -198,7 +199,8 @@ void ToolbarEditor::MarkPlace(ToolbarPlace place)
         return;
     const int x = place.position == 0 ? place.toolbar->ButtonRect(0).left()
                                       : place.toolbar->ButtonRect(place.position - 1).right();
-    marker_->setGeometry(QRect(place.toolbar->mapTo(&frame_, QPoint(x, 0)), QSize(kMarkerWidth, place.toolbar->height())));
+    marker_->setGeometry(
+        QRect(place.toolbar->mapTo(&frame_, QPoint(x, 0)), QSize(kMarkerWidth, place.toolbar->height())));
     marker_->raise();
 }
 

@@ -57,7 +57,8 @@ bool WriteToolbarLayout(ToolbarRow row, const ToolbarLayout& layout)
     return UserIni().Edit([&](IniText& ini) {
         ini.Set(section, kCountKey, QByteArray::number(layout.size()));
         for (int position = 0; position < layout.size(); ++position)
-            ini.Set(section, QByteArray::number(position), QByteArray::number(static_cast<int>(layout[position])));
+            ini.Set(section, QByteArray::number(position),
+                    QByteArray::number(static_cast<int>(layout[position])));
         for (const QByteArray& key : ini.Keys(section)) {
             if (bool numbered = false; key.toInt(&numbered) >= layout.size() && numbered)
                 ini.Remove(section, key);
