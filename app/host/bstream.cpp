@@ -4,6 +4,8 @@
 #include "app/support/message_lines.h"
 #include "app/support/settings.h"
 
+#include <algorithm>
+
 namespace korva {
 namespace {
 
@@ -80,20 +82,23 @@ void CBstream::Interpret(QByteArrayView& data)
 
 void CBstream::ProcessText(QByteArrayView& data)
 {
-    const char* next = data.begin();
-    for (const char* const end = data.end(); next != end;) {
-        const char character = SevenBits(*next++);
-        if (character == kEscape) {
-            state_.mode = Mode::Escape;
-            break;
-        }
-        if (character == '\0')
-            continue;
-        if (character != '\r' && character != '\n')
-            state_.blankTextScreen = false;
-        session_->PutCell({.character = character, .bold = state_.bold});
+    const auto standsAsItIs = [](signed char byte) { return byte > 0 && byte != kEscape; };
+    const qsizetype length = std::find_if_not(data.begin(), data.end(), standsAsItIs) - data.begin();
+    if (length > 0) {
+        ShowText(data.first(length));
+        data = data.sliced(length);
+    } else if (const char character = Take(data); character == kEscape) {
+        state_.mode = Mode::Escape;
+    } else if (character != '\0') {
+        ShowText({&character, 1});
     }
-    data = data.sliced(next - data.begin());
+}
+
+void CBstream::ShowText(QByteArrayView text)
+{
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c != '\r' && c != '\n'; }))
+        state_.blankTextScreen = false;
+    session_->PutCells(text, state_.bold);
 }
 
 void CBstream::OnEscape(char selector)

@@ -50,6 +50,7 @@ private:
     void ProcessPrintText(QByteArrayView& data);
     void ProcessAfterDocument(QByteArrayView& data);
 
+    void ShowText(QByteArrayView text);
     void OnEscape(char selector);
     void OnQuestionEscape(char selector);
     void OnEndOfScreen();

@@ -13,8 +13,8 @@ public:
     // Gets the messages below, Command::OpenDownloadDialog and Command::DownloadFinished.
     virtual QObject& MessageReceiver() = 0;
 
-    // Called for every byte of a screen, so it must be cheap.
-    virtual void PutCell(Cell cell) = 0;
+    // Seven-bit characters, CR and LF among them, but no NUL.
+    virtual void PutCells(QByteArrayView text, bool bold) = 0;
     virtual void SetScreenSize(int rows, int columns) = 0;
     virtual void ClearScreen() = 0;
     virtual void HomeCursor() = 0;

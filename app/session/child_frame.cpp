@@ -135,9 +135,9 @@ void CChildFrame::BringForward()
         workspace_.MdiArea().setActiveSubWindow(this);
 }
 
-void CChildFrame::PutCell(Cell cell)
+void CChildFrame::PutCells(QByteArrayView text, bool bold)
 {
-    screen_.grid.PutCell(cell);
+    screen_.grid.PutCells(text, bold);
     view_.Refresh();
 }
 

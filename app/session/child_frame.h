@@ -67,7 +67,7 @@ public:
     void EnableDdeIdleTimer() { jobs_.AttachClient(); }
 
     QObject& MessageReceiver() override { return *this; }
-    void PutCell(Cell cell) override;
+    void PutCells(QByteArrayView text, bool bold) override;
     void SetScreenSize(int rows, int columns) override;
     void ClearScreen() override;
     void HomeCursor() override;

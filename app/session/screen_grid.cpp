@@ -20,7 +20,24 @@ bool IsDigit(const Cell& cell)
 
 ScreenGrid::ScreenGrid() : rows_(kInitialRows), columns_(kInitialColumns), cells_(Count()) {}
 
-void ScreenGrid::PutUnusualCell(Cell cell)
+void ScreenGrid::PutCells(QByteArrayView text, bool bold)
+{
+    for (const char *next = text.begin(), *const end = text.end(); next != end;) {
+        // Ordinary characters that fit the row need none of PutCell's tests.
+        if (writeRow_ < rows_) {
+            Cell* const first = cells_.data() + writeRow_ * columns_ + writeColumn_;
+            Cell* const limit = first + std::min<qsizetype>(columns_ - writeColumn_, end - next);
+            Cell* cell = first;
+            while (cell != limit && *next >= ' ' && *next != '>')
+                *cell++ = {*next++, bold};
+            writeColumn_ += static_cast<int>(cell - first);
+        }
+        if (next != end)
+            PutCell({*next++, bold});
+    }
+}
+
+void ScreenGrid::PutCell(Cell cell)
 {
     if (cell.character == '\r')
         return;

@@ -26,12 +26,9 @@ public:
     std::span<const Cell> Row(int row) const { return Cells().subspan(row * columns_, columns_); }
 
     // Wraps at the end of a row and adds rows as needed. What lies beyond kMaxCells is dropped.
-    void PutCell(Cell cell)
-    {
-        if (cell.character < ' ' || cell.character == '>' || writeColumn_ >= columns_ || writeRow_ >= rows_)
-            return PutUnusualCell(cell);
-        cells_[writeRow_ * columns_ + writeColumn_++] = cell;
-    }
+    void PutCell(Cell cell);
+    // The same for each character, but quicker.
+    void PutCells(QByteArrayView text, bool bold);
 
     // Keeps the cells in the order of their numbers. False, with nothing done, for the size that it has.
     bool SetScreenSize(int rows, int columns);
@@ -56,7 +53,6 @@ public:
     QString BoldLine(int number) const;
 
 private:
-    void PutUnusualCell(Cell cell);
     void NextRow();
     void RewriteImageReference();
     QString MarkedLine(int number, const char* boldOn, const char* boldOff) const;

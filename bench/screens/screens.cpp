@@ -70,7 +70,7 @@ double VtermMilliseconds()
 class GridSink : public QObject, public SessionSink {
 public:
     QObject& MessageReceiver() override { return *this; }
-    void PutCell(Cell cell) override { grid_.PutCell(cell); }
+    void PutCells(QByteArrayView text, bool bold) override { grid_.PutCells(text, bold); }
     void SetScreenSize(int rows, int columns) override { grid_.SetScreenSize(rows, columns); }
     void ClearScreen() override { grid_.ClearScreen(); }
     void HomeCursor() override { grid_.HomeCursor(); }

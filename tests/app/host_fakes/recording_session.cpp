@@ -2,8 +2,6 @@
 
 #include "platform/files.h"
 
-#include <cctype>
-
 namespace korva::test {
 
 RecordingSession::RecordingSession() : stream([this](const QByteArray& reply) { replies << reply; })
@@ -23,9 +21,9 @@ void RecordingSession::Feed(const QByteArray& bytes, qsizetype blockSize)
     QCoreApplication::sendPostedEvents();
 }
 
-void RecordingSession::PutCell(Cell cell)
+void RecordingSession::PutCells(QByteArrayView text, bool bold)
 {
-    log += cell.bold ? static_cast<char>(std::toupper(cell.character)) : cell.character;
+    log += bold ? text.toByteArray().toUpper() : text.toByteArray();
 }
 
 void RecordingSession::NewScreenEscS(const std::optional<OlsInfo>& header)

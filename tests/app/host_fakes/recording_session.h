@@ -22,7 +22,7 @@ public:
     CBstream stream;
 
     QObject& MessageReceiver() override { return *this; }
-    void PutCell(Cell cell) override;
+    void PutCells(QByteArrayView text, bool bold) override;
     void SetScreenSize(int, int columns) override { Note(QByteArray::number(columns)); }
     void ClearScreen() override { Note("clear"); }
     void HomeCursor() override { Note("home"); }

@@ -61,7 +61,7 @@ private:
     bool HasDownloadDialog() const override { return output.HasDownloadDialog(); }
     BlockOutcome WriteTextBlock(const HostTextBlock& block) override { return output.WriteTextBlock(block); }
     QString GetPrintFormatCode() override { return SessionOutput::GetPrintFormatCode(); }
-    void PutCell(Cell cell) override { screen += cell.character; }
+    void PutCells(QByteArrayView text, bool) override { screen += text; }
 
     void SetScreenSize(int, int) override {}
     void ClearScreen() override {}
