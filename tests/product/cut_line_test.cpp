@@ -14,7 +14,8 @@ namespace korva::test {
 namespace {
 
 // A whole session, with images and a printout.
-const QStringList kSteps = {"reader", "acme", "patent;util;tidal", "=1", ".np", ".pr;1;Y;", "=2", ".so;n", ".so"};
+const QStringList kSteps = {"reader", "acme", "patent;util;tidal", "=1", ".np", ".pr;1;Y;", "=2",
+                            ".so;n",  ".so"};
 
 // Stands between the client and the host, and passes on only so many of the host's bytes.
 class FrailLine : public QTcpServer {
@@ -88,7 +89,8 @@ TEST(Product, SurvivesALineThatIsCutAtAnyMoment)
 {
     const PracticeHost host({"--summary-seconds", "0"});
     FrailLine line(host.Port());
-    Profile("C:\\KORVA\\INI\\DNLDPRT.INI").Write("Download Info", {{"DnldToFile", "0"}, {"SendToPrinter", "1"}});
+    Profile("C:\\KORVA\\INI\\DNLDPRT.INI")
+        .Write("Download Info", {{"DnldToFile", "0"}, {"SendToPrinter", "1"}});
     Client client({"/D"});
     QTimer user;
     user.callOnTimeout([] { QTimer::singleShot(0, AnswerDialog); });
@@ -99,7 +101,8 @@ TEST(Product, SurvivesALineThatIsCutAtAnyMoment)
         qsizetype step = 0;
         const bool ended = WaitFor([&] {
             CChildFrame* session = client.Frame().SessionWindow();
-            if (session && Status().online && !Status().busy && !session->Screen().text.isEmpty() && step < kSteps.size())
+            if (session && Status().online && !Status().busy && !session->Screen().text.isEmpty() &&
+                step < kSteps.size())
                 session->TypeText(kSteps[step++], true);
             return !session && !Status().disconnecting;
         });
@@ -117,7 +120,8 @@ TEST(Product, SurvivesALineThatIsCutAtAnyMoment)
         const int command = random.bounded(static_cast<int>(kSteps.size()));
         const int bytes = random.bounded(random.bounded(2) ? 600 : 6000);
         line.CutAt(command, bytes, random.bounded(2));
-        ASSERT_TRUE(runSession()) << "session " << session << ", cut " << bytes << " bytes after command " << command;
+        ASSERT_TRUE(runSession()) << "session " << session << ", cut " << bytes << " bytes after command "
+                                  << command;
     }
 
     constexpr std::size_t kHeapSlack = 1024 * 1024;
@@ -125,8 +129,8 @@ TEST(Product, SurvivesALineThatIsCutAtAnyMoment)
     const Resources after;
     EXPECT_LE(after.widgets, before.widgets);
     EXPECT_LE(after.heap, before.heap + kHeapSlack);
-    std::printf("%d sessions: descriptors %lld to %lld, heap %zu to %zu bytes\n", sessions, before.descriptors,
-                after.descriptors, before.heap, after.heap);
+    std::printf("%d sessions: descriptors %lld to %lld, heap %zu to %zu bytes\n", sessions,
+                before.descriptors, after.descriptors, before.heap, after.heap);
 }
 
 } // namespace korva::test

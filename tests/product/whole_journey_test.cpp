@@ -13,8 +13,9 @@ constexpr char kFrameTitle[] = "^KORVA-VELMO Research Software Version 4.0";
 
 QString Request(const QString& item)
 {
-    return Run("gdbus", {"call", "--session", "--dest", "org.korva.KORVA", "--object-path", "/System", "--method",
-                         "org.korva.Dde.Request", item}).output;
+    return Run("gdbus", {"call", "--session", "--dest", "org.korva.KORVA", "--object-path", "/System",
+                         "--method", "org.korva.Dde.Request", item})
+        .output;
 }
 
 bool ScreenShows(const QString& text)
@@ -50,7 +51,9 @@ TEST(Product, TakesANewUserFromTheFirstRunToAPrintout)
 {
     const QString prefix = Sandbox::Path("any prefix");
     ASSERT_EQ(test::Run(CMAKE, {"--install", BUILD_DIRECTORY, "--prefix", prefix}).exitCode, 0);
-    EXPECT_EQ(test::Run("grep", {"-qF", prefix + "/bin/korva", prefix + "/share/applications/korva.desktop"}).exitCode, 0);
+    EXPECT_EQ(test::Run("grep", {"-qF", prefix + "/bin/korva", prefix + "/share/applications/korva.desktop"})
+                  .exitCode,
+              0);
 
     const SessionBus bus;
     const Display display;
@@ -60,7 +63,8 @@ TEST(Product, TakesANewUserFromTheFirstRunToAPrintout)
     const QString frame = Display::WaitForWindow(kFrameTitle);
     ASSERT_NE(frame, "");
     Profile("C:\\KORVA\\COMM\\connections.ini").Write("Connection1", "Target", port);
-    Profile("C:\\KORVA\\INI\\USERPREF.INI").Write("Current USP Settings", {{"Validation", "1"}, {"Fast Print", "1"}});
+    Profile("C:\\KORVA\\INI\\USERPREF.INI")
+        .Write("Current USP Settings", {{"Validation", "1"}, {"Fast Print", "1"}});
     Profile("C:\\KORVA\\INI\\IMAGE.INI").Write("Image Preferences", "AutoSave", "1");
 
     Display::Press(frame, {"alt+f", "g"});
@@ -77,10 +81,12 @@ TEST(Product, TakesANewUserFromTheFirstRunToAPrintout)
     Display::Press(frame, {"Return"});
     Display::Press(Display::WaitForWindow("Print/Download$"), {"alt+p", "alt+k", "alt+n", "ctrl+a"});
     Display::Do({"type", "PATENT.DSK\r"});
-    Display::Press(Display::WaitForWindow("^KORVA-VELMO$"), {"Return"}); // the proposed name of the formatted file
+    Display::Press(Display::WaitForWindow("^KORVA-VELMO$"),
+                   {"Return"}); // the proposed name of the formatted file
     ASSERT_TRUE(ScreenShows("1 OF 1 DOCUMENTS"));
     EXPECT_THAT(GetFile("C:\\KORVA\\DOWNLOAD\\PATENT.FRM").toLower(), Has("tidal"));
-    EXPECT_THAT(test::Run("pdftotext", {WaitForFile("C:\\KORVA\\PRINT", "*.pdf"), "-"}).output.toLower(), Has("tidal"));
+    EXPECT_THAT(test::Run("pdftotext", {WaitForFile("C:\\KORVA\\PRINT", "*.pdf"), "-"}).output.toLower(),
+                Has("tidal"));
 
     Display::Press(frame, {"alt+i", "f"});
     EXPECT_NE(WaitForFile("C:\\KORVA\\IMAGES", "IMAGE001.TSC"), "");

@@ -61,7 +61,7 @@ private:
     bool HasDownloadDialog() const override { return output.HasDownloadDialog(); }
     BlockOutcome WriteTextBlock(const HostTextBlock& block) override { return output.WriteTextBlock(block); }
     QString GetPrintFormatCode() override { return SessionOutput::GetPrintFormatCode(); }
-    void PutCells(QByteArrayView text, bool) override { screen += text; }
+    void PutCells(QByteArrayView text, bool) override { screen += text.toByteArray(); }
 
     void SetScreenSize(int, int) override {}
     void ClearScreen() override {}
