@@ -29,6 +29,16 @@ bool Descriptor::IsWritable() const
     return Poll(POLLOUT) != 0;
 }
 
+bool Descriptor::IsReadable() const
+{
+    return Poll(POLLIN) != 0;
+}
+
+bool Descriptor::HasPeerClosed() const
+{
+    return Poll(POLLRDHUP) != 0;
+}
+
 bool Descriptor::IsHungUp() const
 {
     return Poll(0) & POLLHUP;

@@ -21,7 +21,11 @@ public:
 
     // True also when a write would fail at once.
     bool IsWritable() const;
+    // True also at the end of the bytes.
+    bool IsReadable() const;
     bool IsHungUp() const;
+    // Whether the other side of a socket has closed it, even if its last bytes are still to be read.
+    bool HasPeerClosed() const;
 
     // Writes every byte, and dispatches events only while there is no room. Gives 0 or an errno, which is
     // EAGAIN when nothing was taken for as long as `patience`. Never raises SIGPIPE.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "comm/skeleton/handler.h"
-#include "platform/descriptor.h"
+#include "platform/drivers/tcp_circuit.h"
 
 namespace korva {
 
@@ -19,10 +19,8 @@ public:
 
 private:
     void Poll() override;
-    CmcCode Connect(const CmcOpenParams& params);
 
-    Descriptor socket_;
-    bool connected_ = false;
+    TcpCircuit circuit_;
     std::chrono::seconds patience_{}; // for the connection to be made, and for room to send
 };
 

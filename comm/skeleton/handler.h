@@ -74,6 +74,7 @@ protected:
     CmcCode Fail(const HandlerFault& fault, int extendedError = 0, int line = __builtin_LINE());
 
     CmcConnection& Block() const { return block_; }
+    bool IsRetired() const { return retired_; }
     bool IsOpen() const { return !retired_ && (block_.Flags & CmcConnection::kOpen); }
 
 private:
