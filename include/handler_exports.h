@@ -19,7 +19,8 @@ KORVA_EXPORT CmcCode CHCBREAK(CmcConnection* block, std::int16_t milliseconds);
 // The timer procedure, which only the serial and NetWare Connect handlers export: one poll of the connection.
 KORVA_EXPORT void MYTIMERPROC(CmcConnection* block);
 
-// The NetWare Connect handler's login dialog, with the settings of that INI file: 1 when the user has logged in.
+// The NetWare Connect handler's login dialog, with the settings of that INI file: 1 when the user has logged
+// in.
 KORVA_EXPORT int LOGINDIALOGPROC(const char* iniPath);
 
 // The X.25 handler's completion routine, and what raises the events of that completion from the event loop.

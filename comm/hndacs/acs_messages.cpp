@@ -15,7 +15,7 @@ constexpr char kMark = '\xEF';
 constexpr qsizetype kMarkOffset = 2;
 constexpr qsizetype kTypeOffset = 3;
 constexpr qsizetype kHeaderSize = 4;
-constexpr qsizetype kValueOffset = 6;       // of the first element
+constexpr qsizetype kValueOffset = 6;      // of the first element
 constexpr qsizetype kInnerValueOffset = 8; // of the element inside it
 
 enum class Id : std::uint8_t {
@@ -39,7 +39,8 @@ constexpr char kRequestStart[] = "03 01 03";
 constexpr char kRequestEnd[] = "10 04 04 0B 00 50 0A 0C 04 14 00 FF 04 15 00 FF  03 17 00";
 
 // By BaudRate, Parity, DataBits and StopBits.
-constexpr std::uint16_t kRateMasks[] = {0x0400, 0x0100, 0x0010, 0x0008, 0x0004, 0x0004, 0x0002, 0x0001, 0x0001};
+constexpr std::uint16_t kRateMasks[] = {0x0400, 0x0100, 0x0010, 0x0008, 0x0004,
+                                        0x0004, 0x0002, 0x0001, 0x0001};
 constexpr std::uint8_t kParityCodes[] = {0x40, 0x80, 0x10, 0x20, 0x08};
 constexpr std::uint8_t kWordLengthCodes[] = {0x80, 0x40};
 constexpr std::uint8_t kStopCodes[] = {0x00, 0x80, 0x40, 0x20};
@@ -85,16 +86,16 @@ QByteArray Destination(const CmcOpenParams& params)
                                Coded(Id::WordLength, kWordLengthCodes, params.DataBits) +
                                Coded(Id::StopBits, kStopCodes, params.StopBits);
     return Element(Id::Destination, Element(Id::PhoneNumber, FieldText(params.PhoneNumber))) +
-           Element(Id::LineSettings, Coded(Id::Rate, kRateMasks, params.Baud) + Element(Id::Framing, framing) +
-                                         Element(Id::SettingsEnd));
+           Element(Id::LineSettings, Coded(Id::Rate, kRateMasks, params.Baud) +
+                                         Element(Id::Framing, framing) + Element(Id::SettingsEnd));
 }
 
 } // namespace
 
 QByteArray ConnectRequest(const CmcOpenParams& params)
 {
-    return Message(AcsType::ConnectRequest,
-                   QByteArray::fromHex(kRequestStart) + Destination(params) + QByteArray::fromHex(kRequestEnd));
+    return Message(AcsType::ConnectRequest, QByteArray::fromHex(kRequestStart) + Destination(params) +
+                                                QByteArray::fromHex(kRequestEnd));
 }
 
 QByteArray StartMessage()
@@ -119,7 +120,8 @@ QByteArray DisconnectMessage()
 
 std::optional<AcsType> TypeOf(QByteArrayView message)
 {
-    return message.size() > kTypeOffset ? std::optional(static_cast<AcsType>(message[kTypeOffset])) : std::nullopt;
+    return message.size() > kTypeOffset ? std::optional(static_cast<AcsType>(message[kTypeOffset]))
+                                        : std::nullopt;
 }
 
 void AcsInbox::Accept(QByteArrayView piece, bool continues)

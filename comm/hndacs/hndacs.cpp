@@ -96,7 +96,10 @@ public:
         return CmcCode::Ok;
     }
 
-    CmcCode Break(std::chrono::milliseconds) override { return Check(kBreakFailed, SendMessage(BreakMessage())); }
+    CmcCode Break(std::chrono::milliseconds) override
+    {
+        return Check(kBreakFailed, SendMessage(BreakMessage()));
+    }
 
     CmcCode Close() override
     {
@@ -173,7 +176,8 @@ private:
             if (!reply_)
                 ReceiveDatagram();
         };
-        return NcbSubmit({.command = NcbCommand::ReceiveDatagram, .length = Block().ReceiveSize, .post = onDatagram});
+        return NcbSubmit(
+            {.command = NcbCommand::ReceiveDatagram, .length = Block().ReceiveSize, .post = onDatagram});
     }
 
     // While the queue is full no receive is posted, which holds the server back and loses nothing.

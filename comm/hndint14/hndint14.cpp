@@ -27,13 +27,17 @@ class Int14Slot : public Handler {
 public:
     using Handler::Handler;
 
-    CmcCode Init() override { return BiosSerial::IsPresent() ? CmcCode::Ok : Fail(kNoDriver, kCallFailedError); }
+    CmcCode Init() override
+    {
+        return BiosSerial::IsPresent() ? CmcCode::Ok : Fail(kNoDriver, kCallFailedError);
+    }
 
     CmcCode Open(const CmcOpenParams& params) override
     {
         const std::uint8_t parameters = ParameterByte(params);
         port_ = params.CommPort - 1;
-        dataMask_ = (parameters & BiosSerial::kWordLength) == BiosSerial::kSevenBits ? kSevenBitMask : kEightBitMask;
+        dataMask_ =
+            (parameters & BiosSerial::kWordLength) == BiosSerial::kSevenBits ? kSevenBitMask : kEightBitMask;
         if (!CollectStatus(Function::Initialise, parameters))
             return kCallFailed.code;
         StartPolling(params, bios_.Device().Number());

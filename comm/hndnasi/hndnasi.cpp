@@ -55,7 +55,8 @@ public:
     CmcCount Read(std::span<char> buffer) override
     {
         const std::uint16_t wanted = std::min(buffer.size(), kNasiLongestRead);
-        const auto result = NasiInterrupt({.ah = VC_READ, .al = handle_, .cx = wanted, .received = buffer.data()});
+        const auto result =
+            NasiInterrupt({.ah = VC_READ, .al = handle_, .cx = wanted, .received = buffer.data()});
         return result.carry ? AsCount(Fail(kReadFailed, result.al)) : result.cx;
     }
 
@@ -108,7 +109,8 @@ private:
         std::ranges::copy(NasiPattern(params), status.begin() + kStatusNameOffset);
         for (bool queryAgain = false;; queryAgain = true) {
             if (NasiInterrupt({.ah = VC_QUERY, .al = handle_, .cx = queryAgain, .status = &status}).carry)
-                return queryAgain ? Fail(kNoFurtherService, kNoFurtherServiceError) : Fail(kNoService, kNoServiceError);
+                return queryAgain ? Fail(kNoFurtherService, kNoFurtherServiceError)
+                                  : Fail(kNoService, kNoServiceError);
 
             NasiRegisters result = NasiInterrupt({VC_INIT, handle_});
             if (!result.carry)

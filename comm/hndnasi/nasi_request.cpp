@@ -23,7 +23,8 @@ NasiName NasiPattern(const CmcOpenParams& params)
     NasiName name;
     name.fill(kNasiWildcard);
     const NasiNamePart* part = kNasiNameParts;
-    for (const auto text : {FieldText(params.ServerName), FieldText(params.Target), FieldText(params.Reserved1)}) {
+    for (const auto text :
+         {FieldText(params.ServerName), FieldText(params.Target), FieldText(params.Reserved1)}) {
         text.copy(name.data() + part->start, name.size() - part->start);
         ++part;
     }

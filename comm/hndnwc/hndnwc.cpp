@@ -31,10 +31,10 @@ constexpr HandlerFault kNoFreeService{130, kInitialize};
 using CodeNumber = std::pair<NasiCode, int>;
 constexpr CodeNumber kAllocationNumbers[] = {
     {NasiCode::NoResources, 120}, {NasiCode::NoFreeCircuit, 121}, {NasiCode::NoDriver, 122}};
-constexpr CodeNumber kInitializeNumbers[] = {
-    {NasiCode::BadHandle, 126},    {NasiCode::BadParameters, 127}, {NasiCode::Unreachable, 128},
-    {NasiCode::LineDown, 129},     {NasiCode::PortBusy, 130},      {NasiCode::PortReserved, 130},
-    {NasiCode::NoResources, 130},  {NasiCode::NoSuchService, 131}};
+constexpr CodeNumber kInitializeNumbers[] = {{NasiCode::BadHandle, 126},   {NasiCode::BadParameters, 127},
+                                             {NasiCode::Unreachable, 128}, {NasiCode::LineDown, 129},
+                                             {NasiCode::PortBusy, 130},    {NasiCode::PortReserved, 130},
+                                             {NasiCode::NoResources, 130}, {NasiCode::NoSuchService, 131}};
 
 int NumberOf(NasiCode code, std::span<const CodeNumber> numbers)
 {
@@ -49,7 +49,8 @@ public:
     CmcCode Init() override
     {
         iniPath_ = JoinPath(DecodeText(Block().Directory), kConnMgrIni);
-        return IsNasiPresent() ? CmcCode::Ok : Fail(kNoLibrary, static_cast<int>(Module::Error::FileNotFound));
+        return IsNasiPresent() ? CmcCode::Ok
+                               : Fail(kNoLibrary, static_cast<int>(Module::Error::FileNotFound));
     }
 
     CmcCode Open(const CmcOpenParams& params) override
@@ -86,7 +87,8 @@ public:
             RaiseRead();
 
         bool ready = false;
-        if (!PumpUntil([&] { return NASIGETTXSTATUS(handle_, ready) != NasiCode::Ok || ready; }, kNasiPatience))
+        if (!PumpUntil([&] { return NASIGETTXSTATUS(handle_, ready) != NasiCode::Ok || ready; },
+                       kNasiPatience))
             return Fail(kWriteFailed);
         return Check(kWriteFailed, NASIWRITE(handle_, bytes));
     }
@@ -133,7 +135,10 @@ private:
                 if (const int result = LogIn(iniPath_); result != kLoggedIn)
                     return Fail(kNotLoggedIn, result);
             } else if (code != NasiCode::Ok) {
-                return Check(next ? kNoFreeService : code == NasiCode::NoSuchService ? kNoService : kQueryFailed, code);
+                return Check(next                              ? kNoFreeService
+                             : code == NasiCode::NoSuchService ? kNoService
+                                                               : kQueryFailed,
+                             code);
             } else if (!query.unavailable) {
                 return CmcCode::Ok;
             } else if (NamesOneService(params)) {

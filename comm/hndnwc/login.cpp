@@ -63,7 +63,8 @@ public:
         global_->setChecked(stored.global);
         form->addRow(QString(), global_);
         save_ = Named<SaveBox>("savePassword", "&Save Password");
-        if (const int saved = ini.Int(kSection, "SavePassword"); saved >= 0 && saved < std::ssize(kSaveStates))
+        if (const int saved = ini.Int(kSection, "SavePassword");
+            saved >= 0 && saved < std::ssize(kSaveStates))
             save_->setCheckState(kSaveStates[saved]);
         form->addRow(QString(), save_);
 
@@ -98,7 +99,8 @@ public:
     }
 
 private:
-    QLineEdit* AddEdit(QFormLayout& form, const char* name, const char* label, const QString& text, int longest)
+    QLineEdit* AddEdit(QFormLayout& form, const char* name, const char* label, const QString& text,
+                       int longest)
     {
         auto* edit = Named<QLineEdit>(name, text);
         edit->setMaxLength(longest);

@@ -1,4 +1,5 @@
-// What the NetWare Connect handler asks for on behalf of a connection: a service's name and its line settings.
+// What the NetWare Connect handler asks for on behalf of a connection: a service's name and its line
+// settings.
 #pragma once
 
 #include "include/connmgr.h"

@@ -139,7 +139,8 @@ private:
     CmcCode PlaceCall(const CmcOpenParams& params)
     {
         if (!library_.X25GATEWCALL(lsn_, DestinationOf(params)))
-            return library_.X25ERROR() == X25Code::UnknownGateway ? Fail(kUnknownGateway) : Report(kCallNotPlaced);
+            return library_.X25ERROR() == X25Code::UnknownGateway ? Fail(kUnknownGateway)
+                                                                  : Report(kCallNotPlaced);
         if (!EiconWait(X25Command::Call, CallDeadline(params)))
             return library_.X25ERROR() == X25Code::Refused ? Fail(kCallRefused) : Report(kCallFailed);
         return PostReceive() ? CmcCode::Ok : Report(kCallFailed);

@@ -79,7 +79,7 @@ inline constexpr ConnectionKind kConnectionKinds[] = {
      .phoneNumber = {"&Phone number:"}},
     {.type = ConnectionType::X25,
      .name = "X.25",
-     .serverName = {"&Gateway:", 15},
+     .serverName = {.label = "&Gateway:", .maxLength = 15, .required = true},
      .target = {"&Call user data:", 31},
      .reserved1 = {.label = "Gateway po&rt:", .largest = 48},
      .reserved2 = {.label = "Time-out (&seconds):", .largest = 3600},

@@ -41,12 +41,13 @@ ChcLineStatus FromRegister(std::span<const BitMap> map, std::uint8_t value)
 SerialPort::Settings SettingsOf(std::uint8_t parameters)
 {
     const int parity = parameters & BiosSerial::kEvenParity;
-    return {kRates[parameters >> kRateShift],
-            parity == BiosSerial::kEvenParity  ? Parity::Even
-            : parity == BiosSerial::kOddParity ? Parity::Odd
-                                               : Parity::None,
-            (parameters & BiosSerial::kWordLength) == BiosSerial::kEightBits ? DataBits::Eight : DataBits::Seven,
-            parameters & BiosSerial::kTwoStopBits ? StopBits::Two : StopBits::One, FlowControl::None};
+    return {
+        kRates[parameters >> kRateShift],
+        parity == BiosSerial::kEvenParity  ? Parity::Even
+        : parity == BiosSerial::kOddParity ? Parity::Odd
+                                           : Parity::None,
+        (parameters & BiosSerial::kWordLength) == BiosSerial::kEightBits ? DataBits::Eight : DataBits::Seven,
+        parameters & BiosSerial::kTwoStopBits ? StopBits::Two : StopBits::One, FlowControl::None};
 }
 
 } // namespace

@@ -36,7 +36,8 @@ NasiName NameOf(const QString& key)
     name.fill(' ');
     int index = 0;
     for (const auto& [start, length] : kNasiNameParts) {
-        std::ranges::copy(key.section(',', index, index).trimmed().toUtf8().left(length), name.begin() + start);
+        std::ranges::copy(key.section(',', index, index).trimmed().toUtf8().left(length),
+                          name.begin() + start);
         ++index;
     }
     return Normalised(name);
@@ -156,7 +157,8 @@ NasiCode NasiCircuit::Configure(std::span<const std::uint8_t> portParameters) co
 {
     if (!line_.IsUp())
         return NasiCode::LineDown;
-    const bool valid = portParameters.size() >= NasiPortParameters().size() && portParameters[0] == chosen_->port;
+    const bool valid =
+        portParameters.size() >= NasiPortParameters().size() && portParameters[0] == chosen_->port;
     return valid ? NasiCode::Ok : NasiCode::BadParameters;
 }
 

@@ -29,7 +29,8 @@ enum class NasiCode : std::uint8_t {
     NoResources = 255,
 };
 
-// A service's name is three parts: server, general name and specific name. In a pattern, "?" is any character.
+// A service's name is three parts: server, general name and specific name. In a pattern, "?" is any
+// character.
 struct NasiNamePart {
     std::size_t start;
     std::size_t length;

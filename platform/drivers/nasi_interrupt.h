@@ -16,7 +16,7 @@ enum NasiFunction : std::uint8_t {
     VC_XMIT_STAT = 0x1B, // AH and AL return 1 while it is still sending, else 0
     VC_CNTRL = 0x1E,     // the request in CX
     EXTERN_STAT = 0x1F,  // AL returns the external status
-    VC_QUERY = 0x21,     // CX 0 finds the first match of the status block's name and CX 1 the next, in its place
+    VC_QUERY = 0x21, // CX 0 finds the first match of the status block's name and CX 1 the next, in its place
 };
 
 // Holds first a name, and then the port parameters.

@@ -164,7 +164,8 @@ NcbCode NetBios::Attach(const sockaddr_in& station)
 
 NcbCode NetBios::Send(QByteArrayView message) const
 {
-    const int error = session_.Write(BytesOf(qToBigEndian<quint32>(message.size())).append(message), kSendPatience);
+    const int error =
+        session_.Write(BytesOf(qToBigEndian<quint32>(message.size())).append(message), kSendPatience);
     return error == 0 ? NcbCode::Ok : error == EAGAIN ? NcbCode::TimedOut : NcbCode::SessionClosed;
 }
 

@@ -1,7 +1,7 @@
 // NetBIOS over IP: WIN.INI [NetBIOS] maps names to UDP endpoints, and sessions are TCP connections.
 //
-// A datagram that we send begins with our name and the TCP port at which we take calls; one that we receive is
-// only its data. Every message of a session follows its length, in four bytes. All numbers are big-endian.
+// A datagram that we send begins with our name and the TCP port at which we take calls; one that we receive
+// is only its data. Every message of a session follows its length, in four bytes. All numbers are big-endian.
 #pragma once
 
 #include "platform/drivers/tcp_circuit.h"

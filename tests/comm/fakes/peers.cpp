@@ -11,13 +11,31 @@
 
 namespace korva::test {
 
+void EnterEndpoint(const QString& section, const QString& name, int port, const QString& option)
+{
+    WinIni().Write(section, name,
+                   "127.0.0.1:" + QString::number(port) + (option.isEmpty() ? "" : ',' + option));
+}
+
 void ScriptedPeer::Expect(const QByteArray& text, const QByteArray& answer)
 {
     expected_.emplace_back(text, answer);
 }
 
+void ScriptedPeer::RelayTo(int port)
+{
+    relayPort_ = port;
+    relay_ = std::make_unique<QTcpSocket>();
+    QObject::connect(relay_.get(), &QTcpSocket::readyRead, [this] { Send(relay_->readAll()); });
+}
+
 void ScriptedPeer::OnData(const QByteArray& bytes)
 {
+    if (relay_) {
+        if (relay_->state() == QAbstractSocket::UnconnectedState)
+            relay_->connectToHost(QHostAddress::LocalHost, relayPort_);
+        relay_->write(bytes);
+    }
     received_ += bytes;
     if (echo_)
         Send(bytes);
@@ -92,6 +110,11 @@ PtyModem::PtyModem(int comPort) : master_(posix_openpt(O_RDWR | O_NOCTTY | O_NON
         if (const ssize_t count = read(master_.Number(), bytes, sizeof bytes); count > 0)
             OnData(QByteArray(bytes, count));
     });
+}
+
+void PtyModem::StopTaking() const
+{
+    tcflow(slave_.Number(), TCOOFF);
 }
 
 void PtyModem::Send(const QByteArray& bytes)

@@ -9,8 +9,12 @@
 #include <QTcpSocket>
 
 #include <deque>
+#include <memory>
 
 namespace korva::test {
+
+// Has a name in a driver's section of WIN.INI lead to a port on the loopback interface.
+void EnterEndpoint(const QString& section, const QString& name, int port, const QString& option = {});
 
 // Works while the test dispatches events.
 class ScriptedPeer {
@@ -21,6 +25,9 @@ public:
     void Expect(const QByteArray& text, const QByteArray& answer);
     // From now on, sends back every byte before any answer.
     void Echo() { echo_ = true; }
+    // From now on, passes all bytes to and from a server on the loopback interface, called at the first of
+    // them.
+    void RelayTo(int port);
     const QByteArray& Received() const { return received_; }
 
     virtual void Send(const QByteArray& bytes) = 0;
@@ -34,6 +41,8 @@ private:
     QByteArray received_;
     qsizetype answeredUpTo_ = 0;
     bool echo_ = false;
+    int relayPort_ = 0;
+    std::unique_ptr<QTcpSocket> relay_;
 };
 
 // A TCP server on the loopback interface, which talks to its latest client.
@@ -73,6 +82,8 @@ public:
     explicit PtyModem(int comPort = 1);
 
     const QString& DevicePath() const { return path_; }
+    // From now on the port cannot send.
+    void StopTaking() const;
 
     void Send(const QByteArray& bytes) override;
     // As if switched off: all its lines drop.

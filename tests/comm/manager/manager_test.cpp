@@ -1,10 +1,8 @@
-// The manager with the real handlers behind it.
-#include "include/connmgr.h"
-#include "include/text_field.h"
+#include "tests/comm/manager/manager_test.h"
+
 #include "platform/profile.h"
 #include "platform/pump.h"
 #include "tests/comm/fakes/peers.h"
-#include "tests/support/testing.h"
 
 #include <QFile>
 
@@ -19,58 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::StartsWith;
-
-class Manager : public testing::Test {
-protected:
-    Manager()
-    {
-        InstallDrive();
-        SetField(init_.Directory, "C:\\KORVA\\COMM");
-        SetField(open_.ServerName, "127.0.0.1");
-        events_.clear();
-        onEvent_ = {};
-    }
-
-    ~Manager() override
-    {
-        for (int id = 1; id <= kMaxConnections; ++id)
-            CMCCLEANUP(id);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    CmcCode Init() { return CMCINIT(&init_, &error_); }
-
-    CmcCode Open(ConnectionType type, int port = 0)
-    {
-        init_.ConnectionType = type;
-        SetField(open_.Target, std::to_string(port));
-        EXPECT_EQ(Init(), CmcCode::Ok);
-        return CMCOPEN(init_.ConnectionId, &open_);
-    }
-
-    const CmcErrorInfo& Error()
-    {
-        CMCGET_ERROR_INFO(init_.ConnectionId, &error_);
-        return error_;
-    }
-
-    static std::int32_t Record(std::int16_t, std::int16_t event, std::int16_t code, const char* data,
-                               std::int16_t length)
-    {
-        events_ << (event == CMC_EVENT_DATA          ? QByteArray(data, length)
-                    : event == CMC_EVENT_LINE_STATUS ? "status " + QByteArray::number(code)
-                                                     : "failure " + QByteArray::number(event));
-        if (onEvent_)
-            onEvent_();
-        return 0;
-    }
-
-    static inline QByteArrayList events_;
-    static inline std::function<void()> onEvent_;
-    CmcInitParams init_{0, Record, ConnectionType::Tcp, 4096, 4096};
-    CmcOpenParams open_{.CommPort = 1, .Parity = Parity::None, .DataBits = DataBits::Eight, .uTimer = 10};
-    CmcErrorInfo error_{};
-};
 
 TEST_F(Manager, HasFourConnectionsAndReusesTheLowestId)
 {

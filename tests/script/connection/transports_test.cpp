@@ -1,4 +1,5 @@
 #include "include/connmgr.h"
+#include "tests/comm/fakes/far_end.h"
 #include "tests/script/connection/connection_test.h"
 
 #include <cerrno>
@@ -24,6 +25,42 @@ void ExpectDataBothWays(Caller& caller, ScriptedPeer& peer)
     peer.Send(many);
     EXPECT_TRUE(WaitFor([&] { return caller.received.endsWith(many); }));
 }
+
+class EveryHandler : public ConnectionTest, public testing::WithParamInterface<ConnectionType> {};
+
+TEST_P(EveryHandler, CarriesEveryByteNoticesALostLineAndHangsUp)
+{
+    const FarEnd end(GetParam());
+    Caller caller(GetParam());
+    SetField(caller.dial.ServerName, end.serverName);
+    SetField(caller.dial.Target, end.target);
+    SetField(caller.net.NetDotId, ".w40lan");
+    end.peer->Expect(".w40lan\r", "first screen");
+    ASSERT_EQ(caller.Dial(), ComCode::Ok) << caller.error.FuncMessage;
+    ASSERT_EQ(caller.Logon(), ComCode::Ok) << caller.error.FuncMessage;
+    ASSERT_TRUE(WaitFor([&] { return caller.received == "first screen"; }));
+
+    const QByteArray wire =
+        GetParam() == ConnectionType::Telnet ? AllBytes().replace('\xff', "\xff\xff") : AllBytes();
+    ASSERT_EQ(caller.Send(AllBytes().repeated(5)), ComCode::Ok);
+    EXPECT_TRUE(WaitFor([&] { return end.peer->Received() == ".w40lan\r" + wire.repeated(5); }));
+    // Many times what any handler's buffer holds.
+    end.peer->Send(wire.repeated(100));
+    EXPECT_TRUE(WaitFor([&] { return caller.received == "first screen" + AllBytes().repeated(100); }));
+
+    end.peer->Disconnect();
+    ASSERT_TRUE(WaitFor([&] { return !caller.statuses.isEmpty() && !(caller.statuses.last() & CHC_DCD); }));
+    EXPECT_EQ(COM_HANGUP(caller.id), 0);
+    CmcConnection* block = nullptr;
+    CMCGET_CONNECTIONS(&block, 1);
+    EXPECT_EQ(block->Flags, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, EveryHandler,
+                         testing::Values(ConnectionType::Serial, ConnectionType::Telnet, ConnectionType::Tcp,
+                                         ConnectionType::Nasi, ConnectionType::NetWareConnect,
+                                         ConnectionType::IbmAcs, ConnectionType::X25, ConnectionType::Int14),
+                         [](const auto& each) { return HandlerName(each.param); });
 
 TEST_F(Transports, TcpCarriesASessionAndHangsUp)
 {
