@@ -15,6 +15,18 @@ namespace {
 constexpr int kSizeListWidth = 70;
 constexpr int kSampleHeight = 64;
 
+// Qt lists a face once for each foundry that supplies it, as "Face [Foundry]".
+QStringList FixedPitchFaces()
+{
+    QStringList faces;
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isFixedPitch(family))
+            faces << family.section(" [", 0, 0);
+    }
+    faces.removeDuplicates();
+    return faces;
+}
+
 void AddList(QGridLayout& grid, int column, const QString& text, QListWidget* list)
 {
     auto* label = new QLabel(text);
@@ -33,14 +45,9 @@ FontDlg::FontDlg(const QFont& font, PointSizes sizes, QWidget* owner)
       bold_(Named<QCheckBox>("bold", "&Bold")),
       italic_(Named<QCheckBox>("italic", "&Italic"))
 {
-    const QString face = QFontInfo(font).family();
-    for (const QString& family : QFontDatabase::families()) {
-        if (!QFontDatabase::isFixedPitch(family))
-            continue;
-        faces_->addItem(family);
-        if (family == face)
-            faces_->setCurrentRow(faces_->count() - 1);
-    }
+    const QStringList faces = FixedPitchFaces();
+    faces_->addItems(faces);
+    faces_->setCurrentRow(static_cast<int>(faces.indexOf(QFontInfo(font).family())));
     for (int size = sizes.smallest; size <= sizes.largest; ++size)
         sizes_->addItem(QString::number(size));
     sizes_->setCurrentRow(std::clamp(qRound(font.pointSizeF()), sizes.smallest, sizes.largest) -

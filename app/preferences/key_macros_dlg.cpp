@@ -100,6 +100,7 @@ QLayout* CKeyMacrosDlg::MakeFields()
     auto* modifier = Named<QComboBox>("modifier");
     modifier->addItem("Ctrl");
     modifier->setEnabled(false);
+    modifier->setFocusPolicy(Qt::NoFocus); // or the group's shortcut would stop at it
     auto* name = new QGroupBox("&Key Name");
     auto* keys = new QHBoxLayout(name);
     keys->addWidget(modifier, 0, Qt::AlignTop);

@@ -16,7 +16,7 @@ constexpr QSize kPadding(10, 8);
 constexpr int kLabelPixels = 11;
 constexpr int kLabelLines = 2;
 constexpr QRgb kInk = 0x1D3F6E;
-constexpr double kNumberHeight = 0.54;
+constexpr double kNumberHeight = 0.48;
 constexpr double kDisabledOpacity = 0.42;
 
 // Reads the drawing only when it is first painted, so that hidden rows cost nothing at start-up.
