@@ -47,6 +47,7 @@ CCmdToolBar::CCmdToolBar(ToolbarRow row, ButtonStyle style, const CommandStates&
     setObjectName(Format("toolbar%d", static_cast<int>(row)));
     setMovable(false);
     setMouseTracking(true);
+    installEventFilter(this);
     layout()->setSpacing(0);
     helpTimer_.setSingleShot(true);
     connect(&helpTimer_, &QTimer::timeout, this, &CCmdToolBar::ShowButtonHelp);
@@ -134,18 +135,14 @@ void CCmdToolBar::HideButtonHelp()
     balloon_.Leave();
 }
 
-bool CCmdToolBar::event(QEvent* event)
+// Watches the bar and each of its buttons, because a disabled button passes no mouse event on.
+bool CCmdToolBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove)
         OnMouseMove(*static_cast<QMouseEvent*>(event));
-    else if (event->type() == QEvent::Leave || event->type() == QEvent::WindowDeactivate)
-        HideButtonHelp();
-    return QToolBar::event(event);
-}
-
-bool CCmdToolBar::eventFilter(QObject*, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress)
+    else if (type == QEvent::MouseButtonPress || type == QEvent::WindowDeactivate ||
+             (type == QEvent::Leave && watched == this))
         HideButtonHelp();
     return false;
 }
@@ -172,6 +169,7 @@ void CCmdToolBar::AddButton(Command command)
         widgets_ << new Separator(style_);
     } else {
         auto* button = new CommandButton(style_, command);
+        button->setParent(this); // which makes it flat, as only a picture should be
         button->setAutoRaise(style_ != ButtonStyle::Text);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QToolButton::clicked, this, [button] { PostCommandToFrame(button->GetCommand()); });
@@ -208,7 +206,7 @@ void CCmdToolBar::OnMouseMove(const QMouseEvent& event)
 {
     if (balloon_.Delay() < 0 || event.buttons() != Qt::NoButton)
         return HideButtonHelp();
-    const QPoint point = event.position().toPoint();
+    const QPoint point = mapFromGlobal(event.globalPosition().toPoint());
     const CommandButton* before = std::exchange(helpButton_, qobject_cast<CommandButton*>(childAt(point)));
     pointer_ = mapTo(window(), point);
     helpTimer_.stop();

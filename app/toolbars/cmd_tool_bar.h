@@ -41,7 +41,6 @@ public:
     void HideButtonHelp();
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

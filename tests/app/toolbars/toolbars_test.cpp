@@ -142,7 +142,7 @@ TEST(Toolbars, ButtonsFollowTheSessionAndSendTheirCommands)
     EXPECT_EQ(host.NextCommand(), ".fd;.fu");
 }
 
-TEST(Toolbars, TheSecondRowTakesItsRoomAndIsRemembered)
+TEST(Toolbars, FurtherRowsTakeTheirRoomAndTheSecondIsRemembered)
 {
     {
         Client client;
@@ -150,6 +150,9 @@ TEST(Toolbars, TheSecondRowTakesItsRoomAndIsRemembered)
         Click(Row(client, First), ButtonName(ShowSecondRow));
         PumpPending();
         EXPECT_EQ(client.Frame().GetChildArea().height(), height - Row(client, Second).height());
+        client.Frame().States().SetWindowImageToolbar(kFrameWindow, true);
+        EXPECT_EQ(client.Frame().GetChildArea().height(),
+                  height - Row(client, Second).height() - Row(client, Images).height());
         client.Frame().close();
     }
     Client client;
