@@ -20,6 +20,8 @@ enum class KorformResult : std::int16_t {
     NoInputPath = 2,
     NoOutputPath = 3,
     CannotOpen = 4,
+    CloseFailed = 5, // like ReadFailed and OutOfMemory, only from a library that replaces ours
+    ReadFailed = 6,
     WriteFailed = 7,
     SameFile = 8,
     OutputNotWritable = 9,
@@ -28,6 +30,7 @@ enum class KorformResult : std::int16_t {
     CannotCreateCopy = 51,
     CopyWriteFailed = 52,
     LevelTableFull = 53,
+    OutOfMemory = 54,
 };
 
 // An option is on when it is 1. The paths are DOS paths in UTF-8.

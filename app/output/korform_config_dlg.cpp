@@ -61,7 +61,7 @@ public:
 
     void accept() override
     {
-        options_.lineLen = length_->text().toShort();
+        options_.lineLen = length_->text().isEmpty() ? KorformOptions().lineLen : length_->text().toShort();
         if (const Text failure = SaveKorformOptions(options_); failure != Text::None)
             return ShowMessage(failure, this);
         Dialog::accept();

@@ -16,6 +16,8 @@ constexpr std::pair<KorformResult, Text> kErrors[] = {
     {KorformResult::NoInputPath, Text::KorformInvalidInput},
     {KorformResult::NoOutputPath, Text::KorformInvalidOutput},
     {KorformResult::CannotOpen, Text::KorformOpenOutputFailed},
+    {KorformResult::CloseFailed, Text::KorformCloseFailed},
+    {KorformResult::ReadFailed, Text::KorformReadFailed},
     {KorformResult::WriteFailed, Text::KorformWriteFailed},
     {KorformResult::SameFile, Text::KorformSameFile},
     {KorformResult::OutputNotWritable, Text::KorformWriteDenied},
@@ -24,6 +26,7 @@ constexpr std::pair<KorformResult, Text> kErrors[] = {
     {KorformResult::CannotCreateCopy, Text::KorformTempOpenFailed},
     {KorformResult::CopyWriteFailed, Text::KorformTempWriteFailed},
     {KorformResult::LevelTableFull, Text::KorformTooManyHeaderLines},
+    {KorformResult::OutOfMemory, Text::KorformOutOfMemory},
 };
 
 void ReportKorformError(KorformResult result, QWidget* owner)

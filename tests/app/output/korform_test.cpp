@@ -74,6 +74,18 @@ TEST_F(KorformFrontEnd, TheDialogFormatsAFileWithTheSettingsJustMade)
     EXPECT_EQ(GetFile(kOut), "old\r\nAA: bbb\r\nccc ddd\r\n\r\n");
 }
 
+TEST_F(KorformFrontEnd, AnEmptyLineLengthIsTheUsualOne)
+{
+    PutFile(kIni, "[KORFORM]\nformat=FixedLL\nlineLen=40\n");
+    user.ExpectDialog("korformConfig", [](QDialog& dialog) {
+        Child<QLineEdit>(dialog, "lineLength").clear();
+        Click(dialog, "ok");
+    });
+    CKorformDlg dialog(nullptr);
+    Click(dialog, "korformSettings");
+    EXPECT_EQ(LoadKorformOptions().lineLen, 62);
+}
+
 TEST_F(KorformFrontEnd, NeverReplacesAFileThatTheUserDidNotChooseToReplace)
 {
     PutFile(kOut, "old");
