@@ -33,7 +33,7 @@ char Take(QByteArrayView& data)
 
 CBstream::CBstream(HostSender send)
     : send_(std::move(send)),
-      images_(session_, send_),
+      images_(session_, state_, send_),
       blocks_([this](QByteArrayView& data) { Interpret(data); })
 {
 }
@@ -58,7 +58,7 @@ void CBstream::Interpret(QByteArrayView& data)
     if (!session_) {
         data = {};
     } else if (images_.IsActive()) {
-        state_.blankTextScreen = true;
+        state_.BlankTextScreen = true;
         const bool inFrameData = images_.IsInFrameData();
         images_.ProcessImageData(data);
         // The retrieval dialog opens between a frame's header and its data.
@@ -97,35 +97,36 @@ void CBstream::ProcessText(QByteArrayView& data)
 void CBstream::ShowText(QByteArrayView text)
 {
     if (std::any_of(text.begin(), text.end(), [](char c) { return c != '\r' && c != '\n'; }))
-        state_.blankTextScreen = false;
+        state_.BlankTextScreen = false;
     session_->PutCells(text, state_.bold);
 }
 
 void CBstream::OnEscape(char selector)
 {
     state_.mode = Mode::Text;
-    if (state_.questionMark && (selector == 'C' || selector == 'D' || selector == 'E' || selector == 'P'))
+    if (state_.boolProcessingEscQMark &&
+        (selector == 'C' || selector == 'D' || selector == 'E' || selector == 'P'))
         return OnQuestionEscape(selector);
 
     switch (selector) {
     case '0':
         state_.bold = false;
-        state_.enhancedPrint = false;
+        state_.boolProcessingEnhancedPrint = false;
         break;
     case '1':
         state_.bold = true;
         break;
     case '8':
-        state_.enhancedPrint = true;
+        state_.boolProcessingEnhancedPrint = true;
         break;
     case '?':
-        state_.questionMark = true;
+        state_.boolProcessingEscQMark = true;
         [[fallthrough]];
     case 'A':
         state_.mode = Mode::Escape;
         break;
     case 'B':
-        state_.questionMark = false;
+        state_.boolProcessingEscQMark = false;
         session_->SetScreenSize(kRows, kWideColumns);
         break;
     case 'C':
@@ -149,10 +150,10 @@ void CBstream::OnEscape(char selector)
         break;
     case 'S':
         state_.mode = Mode::ScreenHeader;
-        state_.headerBytes.Reset();
+        state_.EscSBuf.Reset();
         state_.header.reset();
-        state_.deliveryMode = false;
-        state_.enhancedPrint = false;
+        state_.boolDeliveryMode = false;
+        state_.boolProcessingEnhancedPrint = false;
         break;
     case 'U':
         OnEndOfScreen();
@@ -164,13 +165,13 @@ void CBstream::OnQuestionEscape(char selector)
 {
     if (selector == 'E')
         return DebugLog("Processing Esc?E ...Should not have gotten here!!");
-    state_.questionMark = false;
+    state_.boolProcessingEscQMark = false;
     if (selector == 'P')
         return send_(session_->GetPrintFormatCode().toLatin1());
 
-    state_.deliveryMode = true;
+    state_.boolDeliveryMode = true;
     if (selector == 'D') {
-        state_.blankTextScreen = true;
+        state_.BlankTextScreen = true;
         if (!session_->HasDownloadDialog())
             PostToSession(Command::OpenDownloadDialog);
         blocks_.Yield();
@@ -182,7 +183,7 @@ void CBstream::OnEndOfScreen()
     const std::optional<OlsInfo> header = std::exchange(state_.header, {});
     if (header && Settings().debug.EscSInfo)
         DebugLog(DumpOlsInfo(*header));
-    if (!state_.blankTextScreen)
+    if (!state_.BlankTextScreen)
         session_->NewScreenEscS(header);
     PostCommandToFrame(Command::RetrieveImagesEnd);
     if (session_)
@@ -194,7 +195,7 @@ void CBstream::OnEndOfScreen()
 
 void CBstream::ProcessEscSData(QByteArrayView& data)
 {
-    CCharBuf& bytes = state_.headerBytes;
+    CCharBuf& bytes = state_.EscSBuf;
     if (!bytes.FillTo(kHeaderLengthDigits, data))
         return;
     bytes.StripHighBits();
@@ -209,16 +210,16 @@ void CBstream::ProcessEscSData(QByteArrayView& data)
 
 void CBstream::ProcessPrintText(QByteArrayView& data)
 {
-    const bool hadOverflowed = state_.printText.HasOverflowed();
-    const auto ending = state_.printText.Collect(data);
-    const bool overflowed = ending ? ending->overflowed : state_.printText.HasOverflowed();
-    const bool passThrough = state_.enhancedPrint;
+    const bool hadOverflowed = state_.PrintTextBuf.HasOverflowed();
+    const auto ending = state_.PrintTextBuf.Collect(data);
+    const bool overflowed = ending ? ending->overflowed : state_.PrintTextBuf.HasOverflowed();
+    const bool passThrough = state_.boolProcessingEnhancedPrint;
     if (ending) {
         const bool endsDocument = ending->marker == PrintTextCollector::Marker::Document;
         state_.mode = endsDocument ? Mode::AfterDocument : Mode::Text;
         state_.finalMarkerMatched = 0;
-        state_.enhancedPrint &= !endsDocument;
-        state_.questionMark = false;
+        state_.boolProcessingEnhancedPrint &= !endsDocument;
+        state_.boolProcessingEscQMark = false;
     }
 
     if (overflowed && !hadOverflowed) {
@@ -238,14 +239,14 @@ void CBstream::ProcessAfterDocument(QByteArrayView& data)
     if (data.front() != kFinalMarkerTail[matched]) {
         // What looked like the tail is an ordinary escape.
         state_.mode = matched > 0 ? Mode::Escape : Mode::Text;
-        state_.questionMark = matched > 1;
+        state_.boolProcessingEscQMark = matched > 1;
         return;
     }
     Take(data);
     if (++matched < kFinalMarkerTail.size())
         return;
     state_.mode = Mode::Text;
-    state_.deliveryMode = false;
+    state_.boolDeliveryMode = false;
     PostToSession(Command::DownloadFinished);
     blocks_.Yield();
 }
@@ -253,7 +254,7 @@ void CBstream::ProcessAfterDocument(QByteArrayView& data)
 void CBstream::Deliver(const HostTextBlock& block)
 {
     if (!session_->HasDownloadDialog()) {
-        if (state_.deliveryMode)
+        if (state_.boolDeliveryMode)
             Post(session_->MessageReceiver(), UWM_DELIVERYTEXT{block});
         else
             Post(session_->MessageReceiver(), UWM_PRINTTEXT{block});

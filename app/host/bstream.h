@@ -30,17 +30,14 @@ public:
 private:
     enum class Mode { Text, Escape, ScreenHeader, PrintText, AfterDocument };
 
-    struct State {
+    struct State : StreamFlags {
         Mode mode = Mode::Text;
         bool bold = false;
-        bool blankTextScreen = false;
-        bool questionMark = false; // ESC ? has selected the second meaning of C, D, E and P
-        bool enhancedPrint = false;
-        bool deliveryMode = false;
+        bool boolDeliveryMode = false;
         qsizetype finalMarkerMatched = 0;
-        CCharBuf headerBytes;
+        CCharBuf EscSBuf;
         std::optional<OlsInfo> header;
-        PrintTextCollector printText;
+        PrintTextCollector PrintTextBuf;
     };
 
     // Each takes what it handles from the front of `data`.

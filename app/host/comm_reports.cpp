@@ -43,7 +43,7 @@ void ReportCommError(const ComErrorInfo& record, ComResult result)
 {
     const bool debug = AdminIni().Flag("Debug", "CommError");
     if (record.Error_level == COM_error_level::COM_displayableError) {
-        ShowMessageText(Format("%s", FieldText(record.FuncMessage)));
+        ShowMessageText(DecodeText(FieldText(record.FuncMessage)));
         if (!debug)
             return;
     }

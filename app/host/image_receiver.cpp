@@ -51,8 +51,8 @@ qint64 GetImageSizeFromSgml(const CCharBuf& data)
 
 } // namespace
 
-ImageReceiver::ImageReceiver(SessionSink* const& session, HostSender send)
-    : session_(session), send_(std::move(send))
+ImageReceiver::ImageReceiver(SessionSink* const& session, const StreamFlags& flags, HostSender send)
+    : session_(session), flags_(flags), send_(std::move(send))
 {
     frameTimer_.setSingleShot(true);
     frameTimer_.callOnTimeout([this] {
@@ -84,7 +84,7 @@ void ImageReceiver::Begin()
 
 void ImageReceiver::ProcessImageData(QByteArrayView& data)
 {
-    frameTimer_.stop();
+    StopFrameTimer();
     if (frame_.spoiled)
         data = {};
     else if (!frame_.header)
@@ -92,7 +92,7 @@ void ImageReceiver::ProcessImageData(QByteArrayView& data)
     else
         GatherFrameData(data);
     if (active_)
-        frameTimer_.start(Settings().images.ImgDnldTimeOut);
+        StartFrameTimer();
 }
 
 void ImageReceiver::GatherEscIHeader(QByteArrayView& data)
@@ -268,7 +268,7 @@ void ImageReceiver::RetransmitImageFrame()
     if (retransmissions_ == limit)
         AddMessageLineById(Text::ImageFrameFailed);
     // The timer runs on, so that a host which stays silent cannot hold the session for ever.
-    frameTimer_.start(Settings().images.ImgDnldTimeOut);
+    StartFrameTimer();
     send_(retransmissions_ < limit ? kReplyRetransmit : kReplyStop);
 }
 
@@ -285,9 +285,14 @@ void ImageReceiver::Finish(const char* reply)
     send_(reply);
 }
 
+void ImageReceiver::StartFrameTimer()
+{
+    frameTimer_.start(Settings().images.ImgDnldTimeOut);
+}
+
 void ImageReceiver::ResetFrame()
 {
-    frameTimer_.stop();
+    StopFrameTimer();
     frame_ = {};
 }
 
@@ -339,11 +344,13 @@ void ImageReceiver::DumpImageState(const char* heading, const char* footing) con
     LogRetransmission(heading);
     LogRetransmission(
         Format("<EscILen: %lu><CurFrameImgLen: %lu><CurFrameImgCnt: %lu><CurImgNum: %lu><CurImgLen: %lu>"
-               "<CurImgSizeCnt: %lu><DisplayCnt: %d><ImgRetransCnt: %d><boolImageProcessing: %d>"
-               "<boolFirstImageBlock: %d><CurEscIBuf.Length(): %d>",
+               "<CurImgSizeCnt: %lu><DisplayCnt: %d><BlankTextScreen: %d><ImgRetransCnt: %d>"
+               "<boolImageProcessing: %d><boolFirstImageBlock: %d><boolProcessingEscQMark: %d>"
+               "<boolProcessingEnhancedPrint: %d><CurEscIBuf.Length(): %d>",
                frame_.headerLength, header.dataLength, frame_.header ? frame_.buffer.Length() : 0,
-               header.imageNumber, image_.length, image_.stored, sinceProgress_, retransmissions_, active_,
-               !image_.info.has_value(), frame_.buffer.Length()));
+               header.imageNumber, image_.length, image_.stored, sinceProgress_, flags_.BlankTextScreen,
+               retransmissions_, active_, !image_.info.has_value(), flags_.boolProcessingEscQMark,
+               flags_.boolProcessingEnhancedPrint, frame_.buffer.Length()));
     LogRetransmission(footing);
 }
 

@@ -18,10 +18,17 @@ struct UWM_RETRANSMITFRAME {
 
 using HostSender = std::function<void(const QByteArray& command)>;
 
+// Those of the stream's flags that outlast an image, under the names that the state dump gives them.
+struct StreamFlags {
+    bool BlankTextScreen = false;
+    bool boolProcessingEscQMark = false; // ESC ? has selected the second meaning of C, D, E and P
+    bool boolProcessingEnhancedPrint = false;
+};
+
 class ImageReceiver {
 public:
     // `session` is the stream's own pointer, which may change whenever a dialog has run.
-    ImageReceiver(SessionSink* const& session, HostSender send);
+    ImageReceiver(SessionSink* const& session, const StreamFlags& flags, HostSender send);
     ~ImageReceiver() { DeleteTempFile(); }
 
     // While the retrieval dialog is open; null otherwise. Opening it forgets an earlier cancellation.
@@ -66,6 +73,8 @@ private:
     void SpoilFrame();
     void Abandon(Text reason);
     void Finish(const char* reply);
+    void StartFrameTimer();
+    void StopFrameTimer() { frameTimer_.stop(); }
     void ResetFrame();
     void ResetImage();
     void DeleteTempFile();
@@ -74,6 +83,7 @@ private:
     void DumpImageState(const char* heading, const char* footing) const;
 
     SessionSink* const& session_;
+    const StreamFlags& flags_;
     HostSender send_;
     RetrievalProgress* progress_ = nullptr;
     QTimer frameTimer_;
