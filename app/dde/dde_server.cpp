@@ -77,11 +77,7 @@ private:
 
 DdeServer::DdeServer() = default;
 
-DdeServer::~DdeServer()
-{
-    DdeKorvaUnregister();
-    DdeKorvaUninitialize();
-}
+DdeServer::~DdeServer() = default;
 
 void DdeServer::DdeKorvaInitialize()
 {

@@ -16,13 +16,12 @@ public:
     ~DdeServer();
 
     void DdeKorvaInitialize();
-    // The frame must outlast this object.
+    // The frame must last until the service is unregistered.
     void DdeKorvaRegister(DdeFrame& frame);
-
-private:
     void DdeKorvaUnregister();
     void DdeKorvaUninitialize();
 
+private:
     bool initialized_ = false;
     std::unique_ptr<QObject> topic_;
 };

@@ -123,7 +123,7 @@ std::optional<QString> DdeKorvaRequest(DdeFrame& frame, const QString& item)
     if (name == "TIMEOUT")
         return QString::number(Settings().ddeTimeoutMinutes);
     if (name == "INIFILE")
-        return Paths().userPreferences;
+        return AdminIni().String(kIniPaths, "UserPreferences");
     if (name == "DOWNLOADDIR")
         return DownloadDirectory();
     if (const CChildFrame* session = frame.SessionWindow())

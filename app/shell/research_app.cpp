@@ -20,9 +20,9 @@ CResearchApp::CResearchApp()
 
 CResearchApp::~CResearchApp()
 {
+    dde_.DdeKorvaUnregister();
     frame_.reset();
-    FreeAccuSoftLibrary();
-    FreeImageFileLibrary();
+    ExitInstance();
 }
 
 bool CResearchApp::InitInstance(const QStringList& arguments)
@@ -43,6 +43,13 @@ bool CResearchApp::InitInstance(const QStringList& arguments)
     frame_->Show();
     frame_->KeyMap().Load();
     return true;
+}
+
+void CResearchApp::ExitInstance()
+{
+    FreeAccuSoftLibrary();
+    FreeImageFileLibrary();
+    dde_.DdeKorvaUninitialize();
 }
 
 } // namespace korva

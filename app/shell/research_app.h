@@ -23,9 +23,11 @@ public:
     CMainFrame& MainFrame() { return *frame_; }
 
 private:
+    void ExitInstance();
+
     Splash splash_;
     std::unique_ptr<CMainFrame> frame_;
-    DdeServer dde_; // goes before the frame that it serves
+    DdeServer dde_;
 };
 
 } // namespace korva
