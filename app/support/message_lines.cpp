@@ -41,7 +41,7 @@ public:
 
     void AddLine(const QString& text)
     {
-        list_->addItem(text.trimmed());
+        list_->addItem(text);
         list_->scrollToBottom();
         Beep();
     }

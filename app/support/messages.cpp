@@ -56,6 +56,7 @@ QString TextOrUnknown(Text id)
 Answer AppMessageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
                      BoxIcon icon)
 {
+    NoteForImageDebug(text);
     QMessageBox box(ToQt(icon, buttons), caption.isEmpty() ? LoadText(Text::ProductName) : caption, text,
                     ToQt(buttons));
     // Paths and the host's words must never be taken for markup.
@@ -80,7 +81,6 @@ Answer AppMessageBoxById(QWidget* owner, Text text, Text caption, BoxButtons but
 
 void ShowMessageText(const QString& text, QWidget* owner)
 {
-    NoteForImageDebug(text);
     AppMessageBox(owner, text);
 }
 

@@ -7,6 +7,7 @@
 #include "tests/support/testing.h"
 
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QTest>
 
 namespace korva::test {
@@ -58,6 +59,17 @@ TEST(Messages, ExplainWhatWentWrong)
     EXPECT_EQ(CheckNumberInRange(nullptr, "4294967297", 1, 255, false), std::nullopt);
     EXPECT_EQ(CheckNumberInRange(nullptr, "", 0, 255), 0);
     EXPECT_EQ(CheckNumberInRange(nullptr, "3", 5, 1), std::nullopt);
+}
+
+TEST(Messages, GoToTheDebugLogOnceWhileImageDebugIsOn)
+{
+    const QScopedValueRollback imageDebug(Settings().images.ImageDebug, true);
+    User user;
+    user.ExpectBox("Sure?", QMessageBox::Yes);
+    AppMessageBox(nullptr, "Sure?", {}, BoxButtons::YesNo);
+    user.ExpectBox("Done.");
+    ShowMessageText("Done.");
+    EXPECT_EQ(GetFile("C:\\KOR40.ERR"), "<< Sure? >>\n<< Done. >>\n");
 }
 
 TEST(MessagesWindow, SavesItsLinesAndStartsEmptyAfterClosing)
