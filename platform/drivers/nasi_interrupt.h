@@ -10,7 +10,7 @@ enum NasiFunction : std::uint8_t {
     VC_ALLOC = 0x11,     // AL returns the handle
     VC_CONFIG = 0x15,    // puts the number of the port into the status block
     VC_INIT = 0x16,      // BX 0 connects to the service found, BX 1 takes the parameters in the status block
-    VC_DISCON = 0x17,    //
+    VC_DISCON = 0x17,    // also frees the handle
     VC_WRITE = 0x18,     // CX bytes
     VC_READ = 0x19,      // at most CX bytes; CX returns the count
     VC_XMIT_STAT = 0x1B, // AH and AL return 1 while it is still sending, else 0
