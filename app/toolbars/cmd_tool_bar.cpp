@@ -165,19 +165,18 @@ void CCmdToolBar::LoadButtons()
 
 void CCmdToolBar::AddButton(Command command)
 {
-    if (command == kSeparator) {
-        widgets_ << new Separator(style_);
-    } else {
-        auto* button = new CommandButton(style_, command);
-        button->setParent(this); // which makes it flat, as only a picture should be
-        button->setAutoRaise(style_ != ButtonStyle::Text);
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, [button] { PostCommandToFrame(button->GetCommand()); });
-        widgets_ << button;
-    }
-    widgets_.back()->setMouseTracking(true);
-    widgets_.back()->installEventFilter(this);
-    addWidget(widgets_.back());
+    CommandButton* button = command == kSeparator ? nullptr : new CommandButton(style_, command);
+    QWidget* widget = button ? static_cast<QWidget*>(button) : new Separator(style_);
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+    widgets_ << widget;
+    addWidget(widget);
+    if (!button)
+        return;
+    // Labels without a frame would run into one another.
+    button->setAutoRaise(style_ != ButtonStyle::Text);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this, [button] { PostCommandToFrame(button->GetCommand()); });
 }
 
 // A second row without buttons shows one separator, which only holds the place.
