@@ -340,15 +340,28 @@ bool CImageManager::Select(Chain::const_iterator position)
     return true;
 }
 
-// As an icon when the image is not decoded.
 void CImageManager::ShowWindow(ImageRecord& record)
 {
     windowsClosed_ = false;
-    const bool decoded = record.Image().IsDecoded();
-    const ImageRecord* shown = ImagePrefs().SingleImgMode ? ShownRecord() : nullptr;
-    if (shown && !shown->placement.normal.isNull())
-        record.placement.normal = shown->placement.normal;
+    if (ImagePrefs().SingleImgMode)
+        ShowImgInSingleWindow(record);
+    else
+        BringUpWindow(record);
+    SetActiveImg(record.Image().Number());
+}
 
+void CImageManager::ShowImgInSingleWindow(ImageRecord& record)
+{
+    if (const ImageRecord* shown = ShownRecord(); shown && !shown->placement.normal.isNull())
+        record.placement.normal = shown->placement.normal;
+    BringUpWindow(record);
+    CloseAllBut(&record);
+}
+
+// As an icon when the image is not decoded.
+void CImageManager::BringUpWindow(ImageRecord& record)
+{
+    const bool decoded = record.Image().IsDecoded();
     if (!record.Window())
         record.LateCreate(!decoded                 ? Qt::WindowMinimized
                           : OpensMaximized(record) ? Qt::WindowMaximized
@@ -358,9 +371,6 @@ void CImageManager::ShowWindow(ImageRecord& record)
     if (decoded)
         record.Window()->Activate();
     record.Window()->Refresh();
-    if (ImagePrefs().SingleImgMode)
-        CloseAllBut(&record);
-    SetActiveImg(record.Image().Number());
 }
 
 bool CImageManager::OpensMaximized(const ImageRecord& record) const

@@ -92,6 +92,8 @@ private:
     void SetSingleWindowMode(bool single);
     bool Select(Chain::const_iterator position);
     void ShowWindow(ImageRecord& record);
+    void ShowImgInSingleWindow(ImageRecord& record);
+    void BringUpWindow(ImageRecord& record);
     bool OpensMaximized(const ImageRecord& record) const;
     ImageRecord* ShownRecord() const;
     void CloseAllBut(const ImageRecord* kept);

@@ -46,6 +46,7 @@ double CPrintImagesDlg::PrintScale() const
 
 QWidget* CPrintImagesDlg::MakeHeaderGroup()
 {
+    ReadImagePreferences();
     showName_->setChecked(ImagePrefs().HeaderShowImgName);
     showMap_->setChecked(ImagePrefs().HeaderShowMap);
     auto* group = new QGroupBox("Header");

@@ -18,7 +18,7 @@ bool FrameImages::OnCommand(Command command)
         OnRetrieveImagesStart();
         return true;
     case Command::RetrieveImagesEnd:
-        retrieval_.reset();
+        OnRetrieveImagesEnd();
         return true;
     case Command::OpenSavedImages:
         OnOpenSavedImages();

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnRetrieveImagesStart();
+    void OnRetrieveImagesEnd() { retrieval_.reset(); }
     void OnOpenSavedImages();
     void OnImagePreferences();
 

@@ -7,6 +7,7 @@
 #include "platform/drives.h"
 #include "platform/installation.h"
 #include "platform/pump.h"
+#include "tests/sandbox/desktop.h"
 
 #include <QFile>
 
@@ -50,6 +51,7 @@ double KilobytesPerImage(CMainFrame& frame, int limit)
 
 void RunComparisons()
 {
+    const test::SessionBus bus;
     CResearchApp app;
     if (!app.InitInstance({}) || !CImageManager::Init())
         qFatal("The client did not start");

@@ -39,10 +39,21 @@ public:
         // The window manager keeps a transient window above its owner, and off the task bar.
         if (event->type() == QEvent::Show && owner_ && owner_->isVisible() && dialog_.windowHandle())
             dialog_.windowHandle()->setTransientParent(owner_->window()->windowHandle());
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            HandBackKeyboard();
         return false;
     }
 
 private:
+    // A dialog that ends just after a box of its own goes while the window manager is giving it the keyboard,
+    // and then no window gets it.
+    void HandBackKeyboard() const
+    {
+        if (dialog_.isModal() && !dialog_.isActiveWindow() && owner_ && owner_->isVisible() &&
+            QGuiApplication::applicationState() == Qt::ApplicationActive)
+            owner_->activateWindow();
+    }
+
     QDialog& dialog_;
     QPointer<QWidget> owner_;
 };
