@@ -132,8 +132,17 @@ QByteArray Dialogue::Deliver(const QString& reply)
 // The screen stays as it is, and is only given back to the user at the end.
 QByteArray Dialogue::SendImages(const QString& reply)
 {
-    const QByteArray next = images_.Answer(reply);
-    return images_.IsActive() ? next : kEndOfScreen;
+    if (!reply.startsWith(kEscape)) {
+        typedAhead_ << reply;
+        return {};
+    }
+    QByteArray bytes = images_.Answer(reply);
+    if (!images_.IsActive()) {
+        bytes = kEndOfScreen;
+        for (const QString& line : std::exchange(typedAhead_, {}))
+            bytes += Answer(line);
+    }
+    return bytes;
 }
 
 void Dialogue::Take(const QString& command)

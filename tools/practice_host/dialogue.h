@@ -92,6 +92,7 @@ private:
     bool deliverNow_ = true;
     QByteArrayList pieces_;
     ImageTransfer images_;
+    QStringList typedAhead_; // lines that came while images were being sent
     bool signingOff_ = false;
     bool saving_ = false;
     int commands_ = 0;
