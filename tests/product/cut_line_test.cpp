@@ -106,6 +106,8 @@ TEST(Product, SurvivesALineThatIsCutAtAnyMoment)
                 session->TypeText(kSteps[step++], true);
             return !session && !Status().disconnecting;
         });
+        if (!ended)
+            ADD_FAILURE() << "Stuck after step " << step << " at:\n" << client.ScreenText().toStdString();
         delete FindWindow("messages");
         return ended;
     };
