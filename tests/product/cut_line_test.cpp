@@ -14,8 +14,7 @@ namespace korva::test {
 namespace {
 
 // A whole session, with images and a printout.
-const QStringList kSteps = {"reader", "acme", "patent;util;tidal", "=1", ".np", ".pr;1;Y;", "=2",
-                            ".so;n",  ".so"};
+const QStringList kSteps = {"reader", "acme", "patent;util;tidal", "=1", ".np", ".pr;1;Y;;", "=2", ".so;n"};
 
 // Stands between the client and the host, and passes on only so many of the host's bytes.
 class FrailLine : public QTcpServer {
@@ -77,6 +76,13 @@ void AnswerDialog()
     }
 }
 
+bool WaitsForUser(CChildFrame& session)
+{
+    const SessionScreen& screen = session.Screen();
+    return Status().online && !Status().busy && !screen.text.isEmpty() &&
+           screen.type != ScreenType::DeliveryToPrinter && !QApplication::activeModalWidget();
+}
+
 struct Resources {
     qsizetype descriptors = QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System).size();
     qsizetype widgets = QApplication::allWidgets().size();
@@ -101,8 +107,7 @@ TEST(Product, SurvivesALineThatIsCutAtAnyMoment)
         qsizetype step = 0;
         const bool ended = WaitFor([&] {
             CChildFrame* session = client.Frame().SessionWindow();
-            if (session && Status().online && !Status().busy && !session->Screen().text.isEmpty() &&
-                step < kSteps.size())
+            if (session && WaitsForUser(*session) && step < kSteps.size())
                 session->TypeText(kSteps[step++], true);
             return !session && !Status().disconnecting;
         });
