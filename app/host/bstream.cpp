@@ -185,10 +185,9 @@ void CBstream::OnEndOfScreen()
         DebugLog(DumpOlsInfo(*header));
     if (!state_.BlankTextScreen)
         session_->NewScreenEscS(header);
-    PostCommandToFrame(Command::RetrieveImagesEnd);
+    images_.OnEndOfScreen();
     if (session_)
         session_->EndBusy();
-    images_.OnEndOfScreen();
     // The window acts on this screen before the next one replaces it.
     blocks_.Yield();
 }

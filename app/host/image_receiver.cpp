@@ -80,6 +80,14 @@ void ImageReceiver::Begin()
     if (!progress_)
         imageDownloadCancelled_ = false;
     active_ = true;
+    beganOnThisScreen_ = true;
+}
+
+void ImageReceiver::OnEndOfScreen()
+{
+    if (std::exchange(beganOnThisScreen_, false))
+        PostCommandToFrame(Command::RetrieveImagesEnd);
+    retransmissions_ = 0;
 }
 
 void ImageReceiver::ProcessImageData(QByteArrayView& data)

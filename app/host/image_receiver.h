@@ -44,7 +44,7 @@ public:
     void Begin();
     // Takes the frame's bytes from the front of `data`.
     void ProcessImageData(QByteArrayView& data);
-    void OnEndOfScreen() { retransmissions_ = 0; }
+    void OnEndOfScreen();
     void ResetOnDisconnect();
 
 private:
@@ -88,6 +88,7 @@ private:
     RetrievalProgress* progress_ = nullptr;
     QTimer frameTimer_;
     bool active_ = false;
+    bool beganOnThisScreen_ = false;
     bool imageDownloadCancelled_ = false;
     int retransmissions_ = 0;
     qint64 sinceProgress_ = 0;

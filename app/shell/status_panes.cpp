@@ -7,12 +7,14 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QStatusBar>
 
 namespace korva {
 namespace {
 
 constexpr int kPadding = 6;
+constexpr std::chrono::milliseconds kDisplayFrame(16);
 
 struct PaneInfo {
     const char* name;
@@ -43,6 +45,14 @@ QLabel* MakePane(const char* name)
     return pane;
 }
 
+// While it is frozen, changes to its panes cost neither layout nor painting.
+void Freeze(QStatusBar& bar, bool frozen)
+{
+    bar.setUpdatesEnabled(!frozen);
+    bar.layout()->setEnabled(!frozen);
+    bar.layout()->activate();
+}
+
 // Keeps its width while it is empty.
 void AddIndicator(QStatusBar& bar, QLabel* pane, const char* text)
 {
@@ -63,10 +73,14 @@ void AddStretching(QStatusBar& bar, QLabel* pane)
 } // namespace
 
 StatusPanes::StatusPanes(QStatusBar& infoBar, QStatusBar& statusBar)
-    : capsLock_(MakePane("capsLockPane")), numLock_(MakePane("numLockPane"))
+    : statusBar_(statusBar), capsLock_(MakePane("capsLockPane")), numLock_(MakePane("numLockPane"))
 {
     for (std::size_t index = 0; index < panes_.size(); ++index)
         panes_[index] = MakePane(kStatusPaneTable[index].name);
+
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setInterval(kDisplayFrame);
+    frameTimer_.callOnTimeout(this, [this] { Freeze(statusBar_, false); });
 
     infoBar.setSizeGripEnabled(false);
     for (const Pane pane : {Pane::Client, Pane::LibraryFile}) {
@@ -86,7 +100,18 @@ StatusPanes::StatusPanes(QStatusBar& infoBar, QStatusBar& statusBar)
 
 void StatusPanes::SetPaneText(Pane pane, const QString& text)
 {
+    if (pane == Pane::Message)
+        LimitRepaints();
     panes_[Index(pane)]->setText(kStatusPaneTable[Index(pane)].prefix + text);
+}
+
+// In a burst of screens the message changes twice with each, far more often than anyone could see.
+void StatusPanes::LimitRepaints()
+{
+    if (frameTimer_.isActive())
+        Freeze(statusBar_, true);
+    else
+        frameTimer_.start();
 }
 
 void StatusPanes::ShowIndicator(Pane pane, bool on)

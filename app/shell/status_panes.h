@@ -3,7 +3,7 @@
 
 #include "app/commands/command_states.h"
 
-#include <QObject>
+#include <QTimer>
 
 #include <array>
 
@@ -26,7 +26,10 @@ public:
 
 private:
     void UpdateLockKeys();
+    void LimitRepaints();
 
+    QStatusBar& statusBar_;
+    QTimer frameTimer_;
     std::array<QLabel*, 7> panes_;
     QLabel* capsLock_;
     QLabel* numLock_;
