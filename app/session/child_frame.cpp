@@ -179,7 +179,8 @@ void CChildFrame::EndBusy()
         return;
     Status().busy = false;
     view_.Refresh();
-    Post(*this, UWM_FLUSHTYPEAHEAD{});
+    if (keyboard_.HasTypeAhead())
+        Post(*this, UWM_FLUSHTYPEAHEAD{});
 }
 
 void CChildFrame::NewScreenEscS(const std::optional<OlsInfo>& header)

@@ -20,6 +20,7 @@ public:
     // Replays the keys that have waited, until one of them makes the session busy again.
     void OnFlushTypeAhead();
     void OnTypeAheadChanged();
+    bool HasTypeAhead() const { return !typeAhead_.IsEmpty(); }
     void ClearTypeAhead() { typeAhead_.Clear(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
