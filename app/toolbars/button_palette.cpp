@@ -36,7 +36,7 @@ struct Category {
 };
 
 // "Macros" and "All Commands" follow these.
-constexpr Category kCategories[] = {
+constexpr Category ToolbarPaletteTable[] = {
     {"File", kFile}, {"Search", kSearch}, {"View", kView}, {"Browse", kBrowse}, {"Services", kServices}};
 
 CommandButton* MakeCell(ButtonStyle style, Command command)
@@ -53,7 +53,7 @@ ButtonPalette::ButtonPalette(ButtonStyle style) : style_(style)
 {
     setObjectName("palette");
     QList<Command> all;
-    for (const Category& category : kCategories) {
+    for (const Category& category : ToolbarPaletteTable) {
         const QList<Command> commands(category.commands.begin(), category.commands.end());
         addWidget(MakeGrid(commands));
         all += commands;
@@ -68,10 +68,9 @@ ButtonPalette::ButtonPalette(ButtonStyle style) : style_(style)
 QStringList ButtonPalette::CategoryNames()
 {
     QStringList names;
-    for (const Category& category : kCategories)
+    for (const Category& category : ToolbarPaletteTable)
         names << category.name;
-    return names << "Macros"
-                 << "All Commands";
+    return names + QStringList{"Macros", "All Commands"};
 }
 
 void ButtonPalette::ShowCategory(int category)

@@ -142,6 +142,33 @@ TEST(Toolbars, ButtonsFollowTheSessionAndSendTheirCommands)
     EXPECT_EQ(host.NextCommand(), ".fd;.fu");
 }
 
+TEST(Toolbars, OneButtonPausesAndResumesTheRecording)
+{
+    ScriptedHost host;
+    Client client;
+    User user;
+    ASSERT_TRUE(client.SignOn() && client.Show(host, Screen("Ready")));
+    Arrange(client, {RecordingPause}, {RecordingResume});
+    const auto bothRowsOffer = [&](Command command) {
+        PumpPending();
+        return std::ranges::all_of(std::array{First, Second}, [&](ToolbarRow row) {
+            return Shown(client, row).front() == command &&
+                   Child(Row(client, row), ButtonName(command)).isEnabled();
+        });
+    };
+    EXPECT_FALSE(bothRowsOffer(RecordingPause));
+
+    user.ExpectFileDialog("C:\\KORVA\\A.REC");
+    client.Do(RecordingStart);
+    ASSERT_TRUE(bothRowsOffer(RecordingPause));
+    Click(Row(client, First), ButtonName(RecordingPause));
+    ASSERT_TRUE(bothRowsOffer(RecordingResume));
+    Arrange(client, {RecordingPause}, {RecordingResume});
+    ASSERT_TRUE(bothRowsOffer(RecordingResume)) << "rows that are loaded meanwhile";
+    Click(Row(client, First), ButtonName(RecordingResume));
+    EXPECT_TRUE(bothRowsOffer(RecordingPause));
+}
+
 TEST(Toolbars, FurtherRowsTakeTheirRoomAndTheSecondIsRemembered)
 {
     {
