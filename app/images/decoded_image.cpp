@@ -1,5 +1,6 @@
 #include "app/images/decoded_image.h"
 
+#include "app/images/image_errors.h"
 #include "app/images/image_libraries.h"
 #include "app/support/debug_log.h"
 #include "platform/text.h"
@@ -34,6 +35,14 @@ DecodedImage Failure(ImageError error)
     return DecodedImage(static_cast<ImageHandle>(error));
 }
 
+bool LacksCodecTables(const QString& path)
+{
+    using enum TpcResult;
+    constexpr TpcResult kTableFaults[] = {LookupMissing, LookupShort,     ModelMissing,
+                                          ModelShort,    CodebookMissing, CodebookShort};
+    return std::ranges::count(kTableFaults, TpcTryDecoding(path)) != 0;
+}
+
 DecodedImage ReadHostFile(const QString& path)
 {
     TpcFileInfo info{};
@@ -43,7 +52,10 @@ DecodedImage ReadHostFile(const QString& path)
         return Failure(ImageError::Corrupt);
     const PackedBitmap bitmap =
         TpcLoadFileDIBEx(path, TpcDibKind::Bilevel, TpcReduction::FullSize, {0, 0, info.width, info.height});
-    return bitmap ? DecodedImage(ImgCreateHandle(*bitmap)) : Failure(ImageError::LowMemory);
+    if (bitmap)
+        return DecodedImage(ImgCreateHandle(*bitmap));
+    const bool needsTables = info.kind == TpcDibKind::Bilevel;
+    return Failure(needsTables && LacksCodecTables(path) ? kCodecTablesMissing : ImageError::LowMemory);
 }
 
 QList<QRgb> ColorsOf(const BitmapInfoHeader& bitmap)
@@ -99,8 +111,9 @@ QSize DecodedImage::Size() const
 
 bool DecodedImage::Rotate(Rotation turn)
 {
+    constexpr int kHundredths = 100;
     return turn == Rotation::None ||
-           ImgRotateBitmap(handle_, static_cast<int>(turn) * 100) == ImageError::None;
+           ImgRotateBitmap(handle_, static_cast<int>(turn) * kHundredths) == ImageError::None;
 }
 
 DecodedImage DecodedImage::Copy() const

@@ -1,5 +1,6 @@
 #include "app/images/image_directory.h"
 
+#include "app/images/path_case.h"
 #include "app/support/debug_log.h"
 #include "app/support/message_lines.h"
 #include "app/support/path_names.h"
@@ -40,7 +41,7 @@ qint64 HighestDocumentNumber(const QString& day)
 
 QString ImageDirectory::FileFor(int imageNumber, const QString& extension) const
 {
-    return Format("%sIMAGE%03d.%s", path_, imageNumber, extension).toUpper();
+    return UpperCasePath(path_) + Format("IMAGE%03d.%s", imageNumber, extension.toUpper());
 }
 
 bool ImageDirectory::Ensure()

@@ -24,6 +24,7 @@ constexpr Explanation kExplanations[] = {
     {{}, kFileModified, Text::ImageFileModified, Subject::Name},
     {Show, ImageError::LowMemory, Text::LowResourcesShowing, Subject::Path},
     {Show, ImageError::DiskFull, Text::DiskFullLoading, Subject::Path},
+    {Show, kCodecTablesMissing, Text::CodecTablesMissing, Subject::Path},
     {Show, {}, Text::ImageNotLoaded, Subject::Path},
     {Save, ImageError::LowMemory, Text::LowResourcesSaving, Subject::Path},
     {Save, ImageError::CannotCreate, Text::ImageFileNotCreated, Subject::Path},

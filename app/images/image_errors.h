@@ -9,6 +9,8 @@ namespace korva {
 
 // Our own addition to the library's codes: the file is no longer the one that was downloaded or opened.
 inline constexpr ImageError kFileModified{-50};
+// And another: a table that the host's format is decoded with is missing, or cut short.
+inline constexpr ImageError kCodecTablesMissing{-30};
 
 enum class ErrorContext { Show, Save };
 

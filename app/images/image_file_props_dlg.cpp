@@ -1,6 +1,7 @@
 #include "app/images/image_file_props_dlg.h"
 
 #include "app/images/file_browser.h"
+#include "app/images/path_case.h"
 #include "app/images/save_images_dlg.h"
 #include "app/support/messages.h"
 #include "app/support/path_names.h"
@@ -63,7 +64,7 @@ void CImageFilePropsDlg::accept()
     }
     entry_.name = name;
     entry_.format = browser_->Types().currentIndex();
-    entry_.directory = browser_->Directory();
+    entry_.directory = LowerCasePath(browser_->Directory());
     Dialog::accept();
 }
 

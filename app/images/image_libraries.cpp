@@ -54,10 +54,12 @@ struct ImageFileEntries {
     Module module;
     decltype(&TPCGETFILEINFO) getFileInfo;
     decltype(&LOADFILEDIBEX) loadFile;
+    decltype(&TPCDECOMPRESSFTOM) decompress;
 
     bool Bind()
     {
-        return module.Bind(getFileInfo, "TPCGetFileInfo") && module.Bind(loadFile, "LoadFileDIBEx");
+        return module.Bind(getFileInfo, "TPCGetFileInfo") && module.Bind(loadFile, "LoadFileDIBEx") &&
+               module.Bind(decompress, "TPCDecompressFToM");
     }
 };
 
@@ -84,7 +86,7 @@ Result Call(Result (*Entries::*entry)(Parameters...), std::type_identity_t<Param
     if constexpr (std::is_pointer_v<Result>)
         return nullptr;
     else
-        return kUnbound;
+        return static_cast<Result>(kUnbound);
 }
 
 ImageError CallForStatus(auto entry, auto... arguments)
@@ -214,6 +216,14 @@ PackedBitmap TpcLoadFileDIBEx(const QString& path, TpcDibKind kind, TpcReduction
     constexpr int kNoFlags = 0;
     return PackedBitmap(Call(&ImageFileEntries::loadFile, qUtf8Printable(path), kind, reduction, box.x(),
                              box.y(), box.width(), box.height(), kNoFlags));
+}
+
+TpcResult TpcTryDecoding(const QString& path)
+{
+    std::uint8_t paddedRow[sizeof(std::uint32_t)];
+    return Call(&ImageFileEntries::decompress, qUtf8Printable(path), paddedRow,
+                {TpcReduction::FullSize, TpcDibKind::Bilevel}, {}, {.height = 1, .width = 1},
+                {.bottomUp = true});
 }
 
 } // namespace korva

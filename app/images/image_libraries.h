@@ -47,5 +47,7 @@ using PackedBitmap = std::unique_ptr<BitmapInfoHeader, FreeBlock>;
 
 int TpcGetFileInfo(const QString& path, TpcFileInfo& info);
 PackedBitmap TpcLoadFileDIBEx(const QString& path, TpcDibKind kind, TpcReduction reduction, const QRect& box);
+// Decodes the first pixel of a bilevel file, for the result that a missing bitmap does not tell.
+TpcResult TpcTryDecoding(const QString& path);
 
 } // namespace korva

@@ -112,6 +112,10 @@ bool CImageManager::InsertSavedImg(const QString& title, const QString& file)
     const int number = imageCount_ + 1;
     if (!HasRoomForImage(number))
         return false;
+    if (!FileExists(file)) {
+        AddMessageLineById(Text::ErrorLoadingImage, file);
+        return false;
+    }
     ImageRecord& record = AddRecord(number, title, file, CImage::FileKind::Permanent);
     if (record.Decompress(ErrorContext::Show) != ImageError::None) {
         chain_.erase(number);

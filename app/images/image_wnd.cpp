@@ -143,6 +143,7 @@ bool CImageWnd::OnZoomCommand(Command command)
             View().EnlargeSelection(*canvas_->Selection());
     } else if (command == Enlarge || command == Reduce) {
         if (!(command == Enlarge ? View().Enlarge() : View().Reduce())) {
+            canvas_->ClearSelection();
             ShowMessage(Text::ZoomLimitReached, this);
             return true;
         }
@@ -178,6 +179,7 @@ bool CImageWnd::ForwardToSession(Command command)
 
 void CImageWnd::AskForZoom()
 {
+    canvas_->ClearSelection();
     const QPointer self(this);
     CImageSizeDlg dialog(PercentOfZoom(View().GetZoom()), this);
     if (dialog.exec() == QDialog::Accepted && self) {

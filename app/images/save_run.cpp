@@ -2,6 +2,7 @@
 
 #include "app/images/image_manager.h"
 #include "app/images/image_preferences.h"
+#include "app/images/path_case.h"
 #include "app/images/run_progress_dlg.h"
 #include "app/images/save_images_as_dlg.h"
 #include "app/support/message_lines.h"
@@ -17,7 +18,7 @@ SaveList DefaultSaveList(CImageManager& manager, const QList<int>& images)
     for (const int number : images) {
         if (manager.GetImgWnd(number))
             entries.append({number, NumberedName(kImageBaseName, number), ImagePrefs().DefaultFormat,
-                            manager.Directory().Path()});
+                            LowerCasePath(manager.Directory().Path())});
     }
     return entries;
 }
@@ -26,7 +27,7 @@ void SaveImg(ImageRecord& record, const SaveListEntry& entry)
 {
     record.Manager().ShowImgForRun(record, ErrorContext::Save);
     CImage& image = record.Image();
-    const auto [error, path] = image.SaveAs(entry.Path().toUpper(), entry.SavedFormat());
+    const auto [error, path] = image.SaveAs(UpperCasePath(entry.Path()), entry.SavedFormat());
     if (error != ImageError::None)
         ReportImageError(ErrorContext::Save, error, image.Name(), path);
     else if (Settings().images.UserSaveMsg)

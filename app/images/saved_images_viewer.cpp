@@ -1,6 +1,7 @@
 #include "app/images/saved_images_viewer.h"
 
 #include "app/images/image_notices.h"
+#include "app/images/path_case.h"
 #include "app/support/go_to_dlg.h"
 #include "app/support/message_lines.h"
 #include "app/support/messages.h"
@@ -100,7 +101,7 @@ void SavedImagesViewer::Start()
 void SavedImagesViewer::OpenFiles(const QStringList& paths)
 {
     for (const QString& path : paths) {
-        if (!IsOpen() || !AddImageFile(path.toUpper()))
+        if (!IsOpen() || !AddImageFile(UpperCasePath(path)))
             return;
         dialog_->hide();
         // Each image appears as it is opened, but the user cannot act before the last.

@@ -128,6 +128,21 @@ TEST_F(Patent, FetchesEachSheetOnceAndKeepsThemForAReturn)
     EXPECT_EQ(MessageLines(), "");
 }
 
+TEST_F(Patent, SaysSoWhenTheCodecTablesAreMissing)
+{
+    const QString tables = WinIni().String("TPICTCOM", "TPCPATH");
+    WinIni().Write("TPICTCOM", "TPCPATH", "C:\\KORVA\\");
+    Do(ShowFirstImage);
+    EXPECT_THAT(MessageLines(), AllOf(Has("TPCPATH= entry"), Not(Has("Resources"))));
+    EXPECT_TRUE(Child(client.Frame(), "image1").isMinimized());
+
+    WinIni().Write("TPICTCOM", "TPCPATH", tables);
+    Do(GoToImage1);
+    EXPECT_FALSE(Child(client.Frame(), "image1").isMinimized());
+    EXPECT_EQ(watch.retrievals, 1);
+    CloseSession();
+}
+
 TEST_F(Patent, FollowsThePreferencesAtOnce)
 {
     Do(ShowAllImages);
@@ -181,7 +196,7 @@ TEST_F(Patent, SavesARangeOnceItsMissingSheetsHaveCome)
     user.ExpectDialog("imageFileProperties", naming({"", "..\\x", "scan"}));
     user.ExpectBox("specify an image name");
     user.ExpectBox("no directory or extension");
-    user.ExpectBox("scan003.PCX\" already exists");
+    user.ExpectBox("c:\\korva\\images\\scan003.PCX\" already exists");
     user.ExpectDialog("imageFileProperties", naming({"page"}));
     client.Do(SaveImages);
     ASSERT_TRUE(WaitFor([] { return MessageLines().count("saved by user") == 3; }));

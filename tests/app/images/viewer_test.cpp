@@ -83,6 +83,27 @@ TEST_F(Viewer, OpensEachGoodFileOnceAndClosesForSignOn)
     EXPECT_TRUE(FileExists(PathOf(1)));
 }
 
+TEST_F(Viewer, OpensAndSavesUnderANameThatHasNoUpperCase)
+{
+    Paths().imagesDirectory = "C:\\Stra\u00DFe\\";
+    Type(PutPicture(Paths().imagesDirectory + "a.bmp"));
+    ASSERT_EQ(ImageWindows(client), "image1");
+    user.ExpectDialog("saveImages", Clicking({"ok"}));
+    user.ExpectDialog("saveImagesAs", Clicking({"ok"}));
+    client.Do(SaveImages);
+    EXPECT_THAT(FilesUnder(Paths().imagesDirectory), testing::SizeIs(2));
+}
+
+TEST_F(Viewer, ReportsAFileThatHasGoneSinceItWasListed)
+{
+    PutPicture(PathOf(1));
+    Type("c:\\pics\\*.bmp");
+    RemoveFile(PathOf(1));
+    Clicking({"selectAll", "ok"})(static_cast<QDialog&>(*FindWindow("openSavedImages")));
+    EXPECT_EQ(MessageLines(), "Error while loading C:\\PICS\\P1.BMP.");
+    EXPECT_FALSE(client.IsEnabled(GoToImage1));
+}
+
 TEST_F(Viewer, NeverSavesOneImageOverAnother)
 {
     Open(2);
