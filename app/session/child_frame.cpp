@@ -355,6 +355,8 @@ bool CChildFrame::OnWindowCommand(Command command)
         return UnlessBusy([this] { output_.OnPrinterOff(); });
     case Command::ScreenPrint:
         return UnlessBusy([this] { OnScreenPrint(); });
+    case Command::PrintImages:
+        return UnlessBusy([this] { OnPrintImages(); });
     case Command::CopyToDiary:
         return UnlessBusy([this] { diary_.CopyToDiary(); });
     default:
@@ -368,6 +370,12 @@ void CChildFrame::OnScreenPrint()
         SendString(".sp", Command::ScreenPrint);
     else
         output_.PrintScreen();
+}
+
+void CChildFrame::OnPrintImages()
+{
+    if (output_.QueryStopPrinterOn())
+        images_.PrintImages();
 }
 
 void CChildFrame::customEvent(QEvent* event)

@@ -118,6 +118,7 @@ private:
     void OnUpdateSession();
     bool OnWindowCommand(Command command);
     void OnScreenPrint();
+    void OnPrintImages();
     void Shut(bool disconnect);
 
     Workspace& workspace_;

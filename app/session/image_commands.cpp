@@ -37,8 +37,6 @@ bool ImageCommands::OnCommand(Command command)
     case Command::SortImagesAscending:
     case Command::SortImagesDescending:
         return UnlessBusy([&] { images_.SortImages(command == Command::SortImagesAscending); });
-    case Command::PrintImages:
-        return UnlessBusy([this] { images_.PrintImages(); });
     case Command::SaveImages:
         return UnlessBusy([this] { images_.SaveImages(); });
     default:

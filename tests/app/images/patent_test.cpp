@@ -226,6 +226,21 @@ TEST_F(Patent, PrintsOnOneSheetEachOrOnSeveral)
     EXPECT_THAT(PdfPages(Printouts()[1]), ElementsAre(Has("Sheet 1"), Has("Sheet 2"), Has("Sheet 3")));
 }
 
+TEST_F(Patent, PrintsOnlyAfterPrinterOnHasBeenSwitchedOff)
+{
+    Do(ShowFirstImage);
+    user.ExpectBox("While 'Printer On' is selected");
+    Do(PrinterOn);
+    user.ExpectBox("We have to turn 'Printer On' off", QMessageBox::No);
+    Do(PrintImages);
+    EXPECT_THAT(Printouts(), IsEmpty());
+
+    user.ExpectBox("We have to turn 'Printer On' off", QMessageBox::Yes);
+    user.ExpectDialog("printImages", Clicking({"ok"}));
+    Do(PrintImages);
+    EXPECT_EQ(Printouts().size(), 2);
+}
+
 TEST_F(Patent, CancelStopsARetrievalWithItsRunAndAPrintJob)
 {
     Do(ShowFirstImage);
