@@ -59,7 +59,7 @@ private:
         if (command.contains("SIGNON", Qt::CaseInsensitive))
             return "SIGNON";
         CChildFrame* session = frame_.SessionWindow();
-        const bool secret = session && AsksForSecret(session->Screen().type);
+        const bool secret = session && AsksForSecret(session->Screen().m_nCurrentScreenType);
         return secret ? ParseExecuteCommand(command).value_or(ExecuteCommand()).name : command;
     }
 

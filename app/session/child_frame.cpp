@@ -78,6 +78,7 @@ CChildFrame::CChildFrame(Workspace& workspace, CBstream& stream, CZelCom& link)
     clipboard_.UpdatePaste();
 
     connect(this, &QMdiSubWindow::aboutToActivate, this, &CChildFrame::OnMDIActivate);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, &CChildFrame::OnWindowStateChanged);
     connect(&view_, &ScreenView::SelectionDoubleClicked, this, &CChildFrame::SendTextBuffer);
     connect(&screen_.editor, &ScreenEditor::SelectionToggled, this, [this] { diary_.UpdateCommandStates(); });
 
@@ -125,6 +126,13 @@ void CChildFrame::OnMDIActivate()
     workspace_.States().ActivateCommandStateWindow(this);
     stream_.SetSessionWindow(this);
     images_.ClearActiveImg();
+}
+
+void CChildFrame::OnWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now)
+{
+    if ((before ^ now).testFlag(Qt::WindowMaximized))
+        gaveWayToImages_ =
+            !now.testFlag(Qt::WindowMaximized) && workspace_.MdiArea().subWindowList().size() > 1;
 }
 
 void CChildFrame::BringForward()
@@ -189,10 +197,11 @@ void CChildFrame::NewScreenEscS(const std::optional<OlsInfo>& header)
     jobs_.RestartDdeIdleTimer();
     screen_.text = screen_.grid.ScreenText();
     screen_.header = header.value_or(OlsInfo{});
-    screen_.previousType = std::exchange(screen_.type, ClassifyScreen(screen_.header, screen_.grid));
+    screen_.m_nPreviousScreenType =
+        std::exchange(screen_.m_nCurrentScreenType, ClassifyScreen(screen_.header, screen_.grid));
     LogNewScreen(screen_, header.has_value());
 
-    images_.OnNewScreen(InterruptsDocument(screen_.type));
+    images_.OnNewScreen(InterruptsDocument(screen_.m_nCurrentScreenType));
     recording_.AppendScreenToRecording();
     output_.PrintEchoText();
     if (closed_)
@@ -204,11 +213,11 @@ void CChildFrame::NewScreenEscS(const std::optional<OlsInfo>& header)
 
 void CChildFrame::OnUpdateSession()
 {
-    enabling_.UpdateScreenCommandStates(screen_.type, screen_.header);
-    if (EndsPrinterOn(screen_.type) && output_.IsPrinterOn()) {
+    enabling_.UpdateScreenCommandStates(screen_.m_nCurrentScreenType, screen_.header);
+    if (EndsPrinterOn(screen_.m_nCurrentScreenType) && output_.IsPrinterOn()) {
         output_.OnPrinterOff();
         // That has offered Printer On again, which this screen does not allow.
-        enabling_.UpdateScreenCommandStates(screen_.type, screen_.header);
+        enabling_.UpdateScreenCommandStates(screen_.m_nCurrentScreenType, screen_.header);
     }
     view_.Refresh();
     if (!closed_)
@@ -243,7 +252,7 @@ void CChildFrame::SendString(const QString& text, Command command, Chaining chai
 
     BeginBusy(command);
     const QString sent = text.left(kMaxCommandLength);
-    const ScreenType type = screen_.type;
+    const ScreenType type = screen_.m_nCurrentScreenType;
     if (sent != kReplyGoOn && sent != kReplySendImage)
         chained_ = chaining == Chaining::Requested && sent.contains(';');
     LogSentText(number_, sent, type);
@@ -427,7 +436,7 @@ void CChildFrame::Shut(bool disconnect)
     const Running running(*this);
     if (std::exchange(closed_, true))
         return;
-    SessionIni().WriteInt(kSessionSettings, "Maximized", isMaximized());
+    SessionIni().WriteInt(kSessionSettings, "Maximized", isMaximized() || gaveWayToImages_);
     if (stream_.SessionWindow() == this)
         stream_.SetSessionWindow(nullptr);
     validation_.reset();

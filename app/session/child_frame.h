@@ -74,7 +74,10 @@ public:
     void BeginBusy(Command command) override;
     void EndBusy() override;
     void NewScreenEscS(const std::optional<OlsInfo>& header) override;
-    bool IsAtEndOfConnection() const override { return screen_.type == ScreenType::EndOfConnection; }
+    bool IsAtEndOfConnection() const override
+    {
+        return screen_.m_nCurrentScreenType == ScreenType::EndOfConnection;
+    }
     bool HasDownloadDialog() const override { return output_.HasDownloadDialog(); }
     BlockOutcome WriteTextBlock(const HostTextBlock& block) override;
     QString GetPrintFormatCode() override { return SessionOutput::GetPrintFormatCode(); }
@@ -114,6 +117,7 @@ private:
 
     void Open();
     void OnMDIActivate();
+    void OnWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
     void BringForward();
     void OnUpdateSession();
     bool OnWindowCommand(Command command);
@@ -145,6 +149,7 @@ private:
     ValidationTime validationTime_ = ValidationTime::BeforeSignOn;
     bool busy_ = false;
     bool chained_ = false;
+    bool gaveWayToImages_ = false; // would be maximized but for an image window
     bool closed_ = false;
     int running_ = 0;
 };

@@ -17,7 +17,6 @@ public:
     // False, after a message, when the program could not be started. Otherwise UWM_CLIENTVALIDATION is posted
     // to the main frame exactly once, also when the program ends without an answer.
     bool Start();
-    bool IsAwaitingAnswer() const { return run_ != nullptr; }
 
 private:
     struct Run;

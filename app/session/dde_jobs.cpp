@@ -83,7 +83,7 @@ bool DdeJobs::OnDdeExecute(DdeCommand job, const QString& argument)
 
 void DdeJobs::ChangeClient(const QString& id)
 {
-    if (session_.Screen().type == ScreenType::ClientId)
+    if (session_.Screen().m_nCurrentScreenType == ScreenType::ClientId)
         return session_.SendString(id);
     pending_.clientChange = true;
     pending_.clientId = id;

@@ -34,8 +34,8 @@ void DocumentOrders::Order(Command command)
 
 void DocumentOrders::OnNewScreen()
 {
-    const ScreenType type = session_.Screen().type;
-    answering_ = answering_ && type != session_.Screen().previousType &&
+    const ScreenType type = session_.Screen().m_nCurrentScreenType;
+    answering_ = answering_ && type != session_.Screen().m_nPreviousScreenType &&
                  (IsOneOf(type, {DeliveryFormat, DeliveryOption, ConfirmOrder}) ||
                   (type == OrderConfirmed && !StopsAtAffirmation())) &&
                  FastDocPrint(type);

@@ -167,7 +167,7 @@ void ResearchCommands::OnVariableQuiv()
 void ResearchCommands::OnSignOff()
 {
     // A host that is asking for an ID has no research session to end.
-    if (AsksForId(session_.Screen().type) || !Status().online)
+    if (AsksForId(session_.Screen().m_nCurrentScreenType) || !Status().online)
         RequestDisconnect();
     else
         session_.SendString(HostCommand(SignOff), SignOff);

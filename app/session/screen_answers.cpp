@@ -33,10 +33,10 @@ ScreenAnswers::ScreenAnswers(Session& session, DdeJobs& jobs, DocumentOrders& or
 void ScreenAnswers::AnswerScreen()
 {
     SessionScreen& screen = session_.Screen();
-    const ScreenType type = screen.type;
+    const ScreenType type = screen.m_nCurrentScreenType;
     screen.grid.SetMask(SubstituteFor(type));
     // Research that is resumed keeps the client that it had.
-    if (screen.previousType == ResumeResearch && !IsOneOf(type, {ResumeResearch, ClientId}))
+    if (screen.m_nPreviousScreenType == ResumeResearch && !IsOneOf(type, {ResumeResearch, ClientId}))
         pending_.clientId.clear();
     orders_.OnNewScreen();
 
@@ -66,7 +66,7 @@ void ScreenAnswers::OnIdScreen()
 {
     if (pending_.download && pending_.download->active)
         RequestDisconnect(AfterDisconnect::StayOpen);
-    else if (!pending_.download && session_.Screen().type == SessionSummary &&
+    else if (!pending_.download && session_.Screen().m_nCurrentScreenType == SessionSummary &&
              UserIni().Flag(kUserSettings, "Hangup After"))
         RequestDisconnect();
     else
@@ -155,7 +155,8 @@ void ScreenAnswers::SendDdeId()
 {
     jobs_.AttachClient();
     // The host has refused the ID. Sending it again would go on for ever, with the session busy throughout.
-    if (session_.Screen().previousType == LogonId && pending_.lastAnswer == pending_.logonId.trimmed())
+    if (session_.Screen().m_nPreviousScreenType == LogonId &&
+        pending_.lastAnswer == pending_.logonId.trimmed())
         pending_.clientChange = false;
     else
         session_.SendString(pending_.logonId);
@@ -164,7 +165,7 @@ void ScreenAnswers::SendDdeId()
 void ScreenAnswers::SendStoredId()
 {
     const QString id = ReadLogonId();
-    if (id.isEmpty() || AsksForId(session_.Screen().previousType))
+    if (id.isEmpty() || AsksForId(session_.Screen().m_nPreviousScreenType))
         return;
     if (!Status().logonAnswered || AppMessageBoxById(&session_.Window(), Text::ConfirmSendId, Text::None,
                                                      BoxButtons::YesNo) == Answer::Yes)

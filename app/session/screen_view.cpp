@@ -273,28 +273,48 @@ void ScreenView::scrollContentsBy(int columns, int rows)
 
 void ScreenView::mousePressEvent(QMouseEvent* event)
 {
-    const Hit hit = HitAt(event->pos());
-    if (event->button() == Qt::LeftButton) {
-        clickIgnored_ = Status().busy || ignoreClick_;
-        if (Status().busy)
-            Beep();
-        if (clickIgnored_)
-            return;
-        dragAnchor_ = hit;
-        editor_.ClearSelection();
-        editor_.SetCaretCell(hit.cell);
-    } else if (event->buttons() == Qt::RightButton && !event->modifiers() && !Status().busy) {
-        editor_.ClearSelection();
-        if (CellRect(hit.cell).contains(event->pos()))
-            editor_.SetCaretCell(hit.cell);
-    }
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(event->pos());
+    else if (event->buttons() == Qt::RightButton && !event->modifiers())
+        OnRButtonDown(event->pos());
 }
 
 void ScreenView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!dragAnchor_)
+    if (dragAnchor_)
+        OnMouseMove(event->pos());
+}
+
+void ScreenView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && dragAnchor_)
+        OnLButtonUp(event->pos());
+}
+
+void ScreenView::OnLButtonDown(QPoint point)
+{
+    clickIgnored_ = Status().busy || ignoreClick_;
+    if (Status().busy)
+        Beep();
+    if (clickIgnored_)
         return;
-    const QPoint point = event->pos();
+    const Hit hit = HitAt(point);
+    dragAnchor_ = hit;
+    editor_.ClearSelection();
+    editor_.SetCaretCell(hit.cell);
+}
+
+void ScreenView::OnRButtonDown(QPoint point)
+{
+    if (Status().busy)
+        return;
+    editor_.ClearSelection();
+    if (const int cell = HitAt(point).cell; CellRect(cell).contains(point))
+        editor_.SetCaretCell(cell);
+}
+
+void ScreenView::OnMouseMove(QPoint point)
+{
     const QSize size = viewport()->size();
     followCaret_ = false;
     StepTowards(*horizontalScrollBar(), point.x(), size.width());
@@ -303,15 +323,12 @@ void ScreenView::mouseMoveEvent(QMouseEvent* event)
     editor_.SelectBetween(dragAnchor_->edge, HitAt(inside).edge);
 }
 
-void ScreenView::mouseReleaseEvent(QMouseEvent* event)
+void ScreenView::OnLButtonUp(QPoint point)
 {
-    if (event->button() != Qt::LeftButton || !dragAnchor_)
-        return;
-    const Hit hit = HitAt(event->pos());
-    if (hit.cell == dragAnchor_->cell)
-        editor_.SelectWordAt(hit.cell);
+    if (const int cell = HitAt(point).cell; cell == dragAnchor_->cell)
+        editor_.SelectWordAt(cell);
     else
-        mouseMoveEvent(event);
+        OnMouseMove(point);
     dragAnchor_.reset();
     Refresh();
 }

@@ -64,6 +64,12 @@ private:
         int edge; // the nearer of the cell's two
     };
 
+    void OnLButtonDown(QPoint point);
+    void OnRButtonDown(QPoint point);
+    // These two only during a drag.
+    void OnMouseMove(QPoint point);
+    void OnLButtonUp(QPoint point);
+
     void ScheduleRefresh();
     void ShowChanges();
     void TakeChangedRows();

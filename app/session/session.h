@@ -16,8 +16,8 @@ struct SessionScreen {
     // These describe the last screen as the host completed it.
     QString text;
     OlsInfo header;
-    ScreenType type = ScreenType::Unknown;
-    ScreenType previousType = ScreenType::Unknown;
+    ScreenType m_nCurrentScreenType = ScreenType::Unknown;
+    ScreenType m_nPreviousScreenType = ScreenType::Unknown;
 };
 
 inline constexpr int kMaxCommandLength = 900;

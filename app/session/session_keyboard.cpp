@@ -53,14 +53,17 @@ char CharacterOf(const QKeyEvent& event)
     return plain && text.size() == 1 && IsPrintable(text[0]) ? text[0].toLatin1() : '\0';
 }
 
+QString MacroText(const MacroSections& sections, const QString& key)
+{
+    return MacroIni().String(sections.commands, key, {}, kMaxMacroLength);
+}
+
 } // namespace
 
 void RunMacro(Session& session, const MacroSections& sections, const QString& key)
 {
-    const QString text = MacroIni().String(sections.commands, key, {}, kMaxMacroLength);
-    if (text.isEmpty())
-        return;
-    session.Screen().editor.TypeString(text);
+    if (const QString text = MacroText(sections, key); !text.isEmpty())
+        session.Screen().editor.TypeString(text);
     if (MacroIni().Flag(sections.enter, key))
         session.SendTextBuffer();
 }
@@ -146,7 +149,7 @@ void SessionKeyboard::Perform(const TypedKey& key)
     const KeyStroke& stroke = key.stroke;
     if (key.character != 0)
         OnChar(key.character);
-    else if (IsMacroKey(stroke))
+    else if (IsMacroKey(stroke) && !MacroText(kKeyMacroTexts, QChar(stroke.key)).isEmpty())
         RunMacro(session_, kKeyMacroTexts, QChar(stroke.key));
     else if (const auto move = CaretMoveOf(stroke))
         editor.MoveCaret(*move, stroke.shift, view_.VisibleRows());

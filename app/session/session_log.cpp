@@ -14,7 +14,7 @@ void LogNewScreen(const SessionScreen& screen, bool hasHeader)
                            Format("UceInfo == %s\n", screen.header.UceInfo.value_or("NULL"));
     WriteSessionLog("\n////////////////////////// NewScreenEscS() //////////////////////////\n" +
                     (hasHeader ? header : "pOlsInfo == NULL\n") +
-                    Format("m_nCurrentScreenType = %d\n", static_cast<int>(screen.type)) +
+                    Format("m_nCurrentScreenType = %d\n", static_cast<int>(screen.m_nCurrentScreenType)) +
                     Format("%s\n", screen.text));
 }
 

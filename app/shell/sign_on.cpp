@@ -34,7 +34,7 @@ bool SignOnSequence::OnCommand(Command command)
         OnConnect();
         return true;
     case Command::AbortSignOn:
-        AfterConnecting([this] { OnDisconnectRequest(AfterDisconnect::StayOpen); });
+        OnAbortSignOn();
         return true;
     default:
         return false;
@@ -43,6 +43,11 @@ bool SignOnSequence::OnCommand(Command command)
 
 void SignOnSequence::OnSignOn()
 {
+    // The old window would take the stream, the busy state and even the line from a new one.
+    if (sessionLingers_ && !Status().disconnecting) {
+        signOnDeferred_ = true;
+        return;
+    }
     // A refused SIGNON must not leave its ID behind for whoever signs on next.
     const QString logonId = std::exchange(ddeLogonId_, {});
     const QString clientId = std::exchange(ddeClientId_, {});
@@ -113,6 +118,11 @@ void SignOnSequence::OnConnect()
     }
 }
 
+void SignOnSequence::OnAbortSignOn()
+{
+    AfterConnecting([this] { OnDisconnectRequest(AfterDisconnect::StayOpen); });
+}
+
 void SignOnSequence::AfterConnecting(std::function<void()> action)
 {
     if (connecting_ || !waiting_.empty())
@@ -127,6 +137,22 @@ void SignOnSequence::OnSessionClosed()
     // The user has closed the window before there was a connection to end.
     if (!Status().online)
         PostCommand(frame_, Command::AbortSignOn);
+}
+
+void SignOnSequence::DismissSession(CChildFrame& session)
+{
+    session.disconnect(this);
+    connect(&session, &CChildFrame::Closed, this, &SignOnSequence::OnDismissedSessionClosed);
+    sessionLingers_ = true;
+    session.CloseSession();
+    Status().sessionWindowClosing |= sessionLingers_;
+}
+
+void SignOnSequence::OnDismissedSessionClosed()
+{
+    sessionLingers_ = false;
+    if (std::exchange(signOnDeferred_, false))
+        PostCommand(frame_, Command::SignOn);
 }
 
 void SignOnSequence::OnDisconnectRequest(AfterDisconnect after)
@@ -150,11 +176,8 @@ void SignOnSequence::Disconnect()
     frame_.DisableExit();
     beforeProgramTimer_.stop();
 
-    if (CChildFrame* session = std::exchange(session_, nullptr)) {
-        // It may stay until a question about its images is answered, but is no longer the session.
-        session->disconnect(this);
-        session->CloseSession();
-    }
+    if (CChildFrame* session = std::exchange(session_, nullptr))
+        DismissSession(*session);
     frame_.Stream().SetSessionWindow(nullptr);
     frame_.Stream().ResetOnDisconnect();
     frame_.OnCommand(Command::RetrieveImagesEnd);

@@ -37,11 +37,17 @@ private:
     void OnSignOn();
     void OnBeforeSignOn();
     void OnConnect();
+    void OnAbortSignOn();
     void OnSessionClosed();
+    void DismissSession(CChildFrame& session);
+    void OnDismissedSessionClosed();
     void CheckBeforeProgram();
 
     CMainFrame& frame_;
     CChildFrame* session_ = nullptr;
+    // The window of the last session is still there, because a question about its images is open.
+    bool sessionLingers_ = false;
+    bool signOnDeferred_ = false;
     QString ddeLogonId_;
     QString ddeClientId_;
     Task beforeProgram_;

@@ -4,6 +4,7 @@
 #include "tests/app/images/image_testing.h"
 #include "tests/sandbox/full_disk.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QProgressBar>
 
@@ -145,6 +146,42 @@ TEST_F(OddHost, ADroppedLineDuringARetrievalStillOffersToSave)
     EXPECT_FALSE(FindWindow("retrieveImages"));
     EXPECT_THAT(ImageFiles(), ElementsAre("Dir001/IMAGE001.TIF"));
     EXPECT_THAT(FilesUnder(Paths().tempImageDirectory), IsEmpty());
+}
+
+TEST_F(OddHost, ASignOnWaitsForTheLastSessionsQuestionAboutItsImages)
+{
+    UserIni().WriteInt(kUserSettings, "Signoff Close", 1);
+    SendImage(BmpTags() + Bmp());
+    user.ExpectBox("Do you want to exit now", QMessageBox::Yes);
+    user.ExpectDialog("", [&](QDialog& question) {
+        host.DropLine();
+        EXPECT_TRUE(WaitFor([] { return !Status().online && !Status().busy; }));
+        // Only another program can ask for it while the question is open.
+        client.Do(Command::SignOn);
+        EXPECT_FALSE(client.Frame().SessionWindow());
+        EXPECT_TRUE(client.Frame().isVisible());
+        static_cast<QMessageBox&>(question).button(QMessageBox::No)->click();
+    });
+    user.ExpectBox("problem with your phone line");
+    client.Session().close();
+    ASSERT_TRUE(WaitFor([] { return Status().online; }));
+    EXPECT_TRUE(client.Show(host, Screen("Hello")));
+    EXPECT_EQ(host.Calls(), 2);
+}
+
+TEST_F(OddHost, OnlyTheUserChangesWhetherTheSessionOpensMaximized)
+{
+    SendImage(BmpTags() + Bmp());
+    ASSERT_FALSE(client.Session().isMaximized());
+    user.ExpectBox("save any of these images", QMessageBox::No);
+    host.Send("\033D");
+    ASSERT_TRUE(client.WaitForOffline());
+    EXPECT_EQ(SessionIni().String(kSessionSettings, "Maximized"), "1");
+
+    ASSERT_TRUE(client.SignOn());
+    client.Session().showNormal();
+    client.Session().CloseSession();
+    EXPECT_EQ(SessionIni().String(kSessionSettings, "Maximized"), "0");
 }
 
 TEST_F(OddHost, ClosingTheWindowDuringARetrievalStartsTheRunThatWaits)

@@ -48,6 +48,8 @@ TEST_F(Commands, JoinTheInputEachInItsOwnWay)
     MacroIni().WriteInt("ButtonMacroEnter", "Macro10", 1);
     EXPECT_EQ(Run(ButtonMacro2, "a"), "");
     EXPECT_EQ(Run(ButtonMacro10, "a"), "a sent");
+    MacroIni().Write("ButtonMacroCommand", "Macro10", "");
+    EXPECT_EQ(Run(ButtonMacro10, "a"), "a");
 }
 
 TEST_F(Commands, OnlyStopSearchPassesWhileTheHostWorks)

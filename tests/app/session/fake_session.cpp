@@ -16,7 +16,7 @@ void FakeSession::NewScreen(ScreenType type, QByteArrayView text)
     screen_.editor.Home();
     Write(screen_.grid, text);
     screen_.text = screen_.grid.ScreenText();
-    screen_.previousType = std::exchange(screen_.type, type);
+    screen_.m_nPreviousScreenType = std::exchange(screen_.m_nCurrentScreenType, type);
 }
 
 } // namespace korva::test

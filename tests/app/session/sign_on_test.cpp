@@ -1,7 +1,9 @@
 // Signing on and off, and losing the line at the worst moments.
+#include "platform/desktop/help.h"
 #include "platform/drives.h"
 #include "platform/pump.h"
 #include "tests/app/client_fixture/client.h"
+#include "tests/sandbox/desktop.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -120,15 +122,35 @@ TEST_F(SigningOn, TheLineMayDropUnderTheQuestionOfTheClosingWindow)
 
 TEST_F(SigningOn, TheLineMayDropUnderADialogOfTheFrame)
 {
+    constexpr std::pair<Command, const char*> kDialogs[] = {
+        {Command::AllCommands, "allCommands"},
+        {Command::GeneralPreferences, "generalPreferences"},
+        {Command::DisplayPreferences, "displayPreferences"},
+        {Command::ImagePreferences, "imagePreferences"},
+        {Command::KeyboardMacros, "keyMacros"},
+        {Command::CustomizeToolbar, "customizeToolbar"}};
+    for (const auto& [command, name] : kDialogs) {
+        SCOPED_TRACE(name);
+        SignOn();
+        // Not through `user`, who sees only modal dialogs.
+        QTimer look;
+        look.callOnTimeout([&] {
+            auto* dialog = qobject_cast<QDialog*>(FindWindow(name));
+            if (!dialog)
+                return;
+            look.stop();
+            ShowHelpContents();
+            host.DropLine();
+            EXPECT_TRUE(client.WaitForOffline());
+            EXPECT_TRUE(FindWindow("help"));
+            dialog->accept();
+        });
+        look.start();
+        user.ExpectBox(kLineProblem);
+        client.Do(command);
+        ExpectOffline();
+    }
     SignOn();
-    user.ExpectDialog("allCommands", [&](QDialog& dialog) {
-        host.DropLine();
-        EXPECT_TRUE(client.WaitForOffline());
-        dialog.accept();
-    });
-    user.ExpectBox(kLineProblem);
-    client.Do(Command::AllCommands);
-    ExpectOffline();
 }
 
 TEST(Logon, MayLoseTheLineHalfWay)
@@ -275,6 +297,22 @@ TEST_F(SigningOn, AValidatedClientAnswersTheHostAndACancelledOneSignsOff)
         PostToFrame(UWM_CLIENTVALIDATION{answer});
         EXPECT_EQ(host.NextCommand(), sent);
     }
+}
+
+TEST_F(SigningOn, TheValidationProgramRunsWhenTheHostAsksAndSilenceSignsOff)
+{
+    UserIni().Write(kUserSettings, {{"Validation", "1"}, {"ValidationBeforeSignon", "0"}});
+    const Display display;
+    SignOn();
+    host.Send(Screen("1...5...10...15"));
+    const QString window = Display::WaitForWindow("^Client Validation$");
+    ASSERT_NE(window, "");
+    Display::Press(window, {"Down", "Return"});
+    EXPECT_EQ(host.NextCommand(), "1002-MERIDIAN");
+
+    UserIni().Write(kUserSettings, "Validation File", PutProgram("MUTE", ""));
+    host.Send(Screen("1...5...10...15"));
+    EXPECT_EQ(host.NextCommand(), ".so");
 }
 
 } // namespace
