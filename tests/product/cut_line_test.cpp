@@ -80,7 +80,7 @@ bool WaitsForUser(CChildFrame& session)
 {
     const SessionScreen& screen = session.Screen();
     return Status().online && !Status().busy && !screen.text.isEmpty() &&
-           screen.type != ScreenType::DeliveryToPrinter && !QApplication::activeModalWidget();
+           screen.m_nCurrentScreenType != ScreenType::DeliveryToPrinter && !QApplication::activeModalWidget();
 }
 
 struct Resources {
