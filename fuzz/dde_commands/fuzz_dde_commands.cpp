@@ -17,10 +17,10 @@ namespace {
 
 class Client final : public DdeFrame {
 public:
-    Client() : session_(new CChildFrame(frame_, frame_.Stream(), frame_.Link()))
+    explicit Client(CMainFrame& frame) : session_(new CChildFrame(frame, frame.Stream(), frame.Link()))
     {
         Status() = {.online = true};
-        frame_.Stream().Process("\033Cplain \0331bold\r\nrow\033H");
+        frame.Stream().Process("\033Cplain \0331bold\r\nrow\033H");
         // There is no link, so each command that is sent shows a box instead.
         dismiss_.callOnTimeout([] {
             if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
@@ -29,13 +29,14 @@ public:
         dismiss_.start(0);
     }
 
-    CChildFrame* SessionWindow() const override { return session_; }
+    ~Client() { session_->CloseSession(); }
+
+    CChildFrame* SessionWindow() const override { return session_.get(); }
     void SetDdeSignOnIds(const QString&, const QString&) override {}
     void SetDotId(const QString&) override {}
 
 private:
-    CMainFrame frame_;
-    CChildFrame* session_; // the frame owns it
+    std::unique_ptr<CChildFrame> session_;
     QTimer dismiss_;
 };
 
@@ -44,14 +45,14 @@ private:
 void TestOneInput(const QByteArray& input)
 {
     RequireApplication();
-    [[maybe_unused]] static const bool started = [] {
+    static CMainFrame* const frame = [] {
         Splash splash;
         Require(ReadIniChain(splash), "drive C: is installed");
         ReadSettings();
-        return true;
+        return new CMainFrame;
     }();
 
-    Client client;
+    Client client(*frame);
     for (const QString& line : TextLines(input).mid(0, 8)) {
         DdeKorvaRequest(client, line);
         DdeKorvaPoke(client, line.section('=', 0, 0), line.section('=', 1));
