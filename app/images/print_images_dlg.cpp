@@ -2,7 +2,7 @@
 
 #include "app/images/image_preferences.h"
 #include "app/images/page_tiling.h"
-#include "app/output/select_printer_dlg.h"
+#include "app/support/select_printer_dlg.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

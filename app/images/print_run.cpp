@@ -3,8 +3,8 @@
 #include "app/images/image_preferences.h"
 #include "app/images/page_tiling.h"
 #include "app/images/run_progress_dlg.h"
-#include "app/output/select_printer_dlg.h"
 #include "app/support/message_lines.h"
+#include "app/support/select_printer_dlg.h"
 
 #include <deque>
 

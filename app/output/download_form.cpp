@@ -2,9 +2,9 @@
 
 #include "app/output/korform_config_dlg.h"
 #include "app/output/korform_run.h"
-#include "app/output/select_printer_dlg.h"
 #include "app/support/options_off.h"
 #include "app/support/path_prompts.h"
+#include "app/support/select_printer_dlg.h"
 #include "app/support/settings.h"
 #include "platform/environment.h"
 

@@ -1,11 +1,11 @@
 #include "app/output/download_targets.h"
 
-#include "app/output/dual_column_dlg.h"
 #include "app/output/file_exists_dlg.h"
 #include "app/output/korform_run.h"
-#include "app/output/select_printer_dlg.h"
+#include "app/support/dual_column_dlg.h"
 #include "app/support/messages.h"
 #include "app/support/path_prompts.h"
+#include "app/support/select_printer_dlg.h"
 #include "app/support/settings.h"
 #include "platform/desktop/placement.h"
 #include "platform/drives.h"

@@ -1,6 +1,6 @@
 #include "app/output/echo_printer.h"
 
-#include "app/output/select_printer_dlg.h"
+#include "app/support/select_printer_dlg.h"
 #include "app/support/settings.h"
 
 #include <QLocale>

@@ -2,8 +2,8 @@
 
 #include "app/output/echo_printer.h"
 #include "app/output/print_download_dlg.h"
-#include "app/output/select_printer_dlg.h"
 #include "app/support/messages.h"
+#include "app/support/select_printer_dlg.h"
 #include "app/support/settings.h"
 
 #include <QPointer>

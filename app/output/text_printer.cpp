@@ -1,9 +1,9 @@
 #include "app/output/text_printer.h"
 
-#include "app/output/select_printer_dlg.h"
 #include "app/support/file_dialog.h"
 #include "app/support/fonts.h"
 #include "app/support/messages.h"
+#include "app/support/select_printer_dlg.h"
 #include "platform/files.h"
 #include "platform/pump.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/output/korform_dlg.h"
 #include "app/output/page_setup_dlg.h"
-#include "app/output/select_printer_dlg.h"
 #include "app/output/text_printer.h"
 #include "app/preferences/fsd_dlg.h"
 #include "app/preferences/general_prefs_dlg.h"
@@ -16,6 +15,7 @@
 #include "app/shell/outside_programs.h"
 #include "app/support/message_lines.h"
 #include "app/support/messages.h"
+#include "app/support/select_printer_dlg.h"
 #include "app/support/settings.h"
 #include "platform/desktop/placement.h"
 

@@ -1,6 +1,6 @@
 #include "app/output/echo_printer.h"
 #include "app/output/page_setup_dlg.h"
-#include "app/output/select_printer_dlg.h"
+#include "app/support/select_printer_dlg.h"
 #include "app/support/settings.h"
 #include "tests/app/output_fixture/bare_session.h"
 #include "tests/sandbox/full_disk.h"

@@ -1,6 +1,6 @@
-#include "app/output/select_printer_dlg.h"
+#include "app/support/select_printer_dlg.h"
 
-#include "app/output/dual_column_dlg.h"
+#include "app/support/dual_column_dlg.h"
 #include "app/support/messages.h"
 #include "app/support/settings.h"
 

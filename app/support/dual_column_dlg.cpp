@@ -1,4 +1,4 @@
-#include "app/output/dual_column_dlg.h"
+#include "app/support/dual_column_dlg.h"
 
 #include "app/support/messages.h"
 #include "app/support/settings.h"
