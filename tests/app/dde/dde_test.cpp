@@ -108,6 +108,16 @@ TEST(Dde, SignsOnAndSendsEachCommandOnlyWhileTheSessionIsReady)
     for (const auto& [item, answer] : answers)
         EXPECT_EQ(Request(item), answer) << item.toStdString();
 
+    // At the host's question the ID is the answer itself.
+    ASSERT_TRUE(client.Show(host, Screen("Client", {"100000000"})));
+    ASSERT_TRUE(Execute("[CLIENT(ZED)]"));
+    EXPECT_EQ(host.NextCommand(), "ZED");
+    EXPECT_EQ(Request("STATUS"), "Busy");
+    for (const char* command : {"[CLIENT(X)]", "[SIGNOFF()]", "[CLIPPAGE()]", "[CLIPDOC()]", "[DOWNLOAD(0,1,0,1,0)]",
+                                "[DOWNLOADCANCEL()]"})
+        EXPECT_FALSE(Execute(command)) << command << " while the host works";
+    ASSERT_TRUE(client.Show(host, page));
+
     const std::pair<QString, QString> commands[] = {{"[EXECUTE(a (b) c)]", "a (b) c"},
                                                     {"[DOCUMENT(full)]", ".fu"},
                                                     {"[FILE(X)]", ".CFX"},

@@ -252,9 +252,28 @@ TEST_F(SigningOn, TheBackupIsTriedWhenThePrimaryFailsAndTheUserAgrees)
     ExpectOffline();
     EXPECT_EQ(host.Calls(), 0);
 
+    // Without a backup attempt nobody is asked.
+    AdminIni().WriteInt("Communications", "AttemptBackup", 0);
+    user.ExpectBox("");
+    user.ExpectBox("attempt has failed");
+    client.Do(Command::SignOn);
+    ASSERT_TRUE(WaitFor([&] { return user.Done(); }));
+    ExpectOffline();
+    EXPECT_EQ(host.Calls(), 0);
+
+    AdminIni().WriteInt("Communications", "AttemptBackup", 1);
+    user.ExpectBox("");
+    user.ExpectBox("backup connection", QMessageBox::Yes);
+    SignOn();
+    EXPECT_EQ(host.Calls(), 1);
+    user.ExpectBox(kLineProblem);
+    host.DropLine();
+    ExpectOffline();
+
     AdminIni().WriteInt("Communications", "PromptForBackup", 0);
     user.ExpectBox("");
     SignOn();
+    EXPECT_EQ(host.Calls(), 2);
 }
 
 TEST_F(SigningOn, TheAdministratorsProgramsRunBeforeAndAfter)
