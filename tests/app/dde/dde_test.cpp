@@ -113,8 +113,8 @@ TEST(Dde, SignsOnAndSendsEachCommandOnlyWhileTheSessionIsReady)
     ASSERT_TRUE(Execute("[CLIENT(ZED)]"));
     EXPECT_EQ(host.NextCommand(), "ZED");
     EXPECT_EQ(Request("STATUS"), "Busy");
-    for (const char* command : {"[CLIENT(X)]", "[SIGNOFF()]", "[CLIPPAGE()]", "[CLIPDOC()]", "[DOWNLOAD(0,1,0,1,0)]",
-                                "[DOWNLOADCANCEL()]"})
+    for (const char* command : {"[CLIENT(X)]", "[SIGNOFF()]", "[CLIPPAGE()]", "[CLIPDOC()]",
+                                "[DOWNLOAD(0,1,0,1,0)]", "[DOWNLOADCANCEL()]"})
         EXPECT_FALSE(Execute(command)) << command << " while the host works";
     ASSERT_TRUE(client.Show(host, page));
 
