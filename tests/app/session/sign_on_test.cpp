@@ -318,6 +318,24 @@ TEST_F(SigningOn, AValidatedClientAnswersTheHostAndACancelledOneSignsOff)
     }
 }
 
+TEST_F(SigningOn, TheValidationProgramChoosesTheClientBeforeTheLineIsOpened)
+{
+    UserIni().WriteInt(kUserSettings, "Validation", 1);
+    const Display display;
+    for (const char* key : {"Escape", "Return"}) {
+        client.Do(Command::SignOn);
+        const QString window = Display::WaitForWindow("^Client Validation$");
+        ASSERT_NE(window, "");
+        EXPECT_EQ(host.Calls(), 0);
+        Display::Press(window, {"Down", "Down", key});
+        ASSERT_TRUE(WaitFor([&] { return Status().online || client.PaneText(Pane::Message) == "Offline"; }));
+        ASSERT_TRUE(WaitFor([] { return Display::FindWindows("^Client Validation$").isEmpty(); }));
+    }
+    EXPECT_EQ(host.Calls(), 1);
+    host.Send(Screen("1...5...10...15"));
+    EXPECT_EQ(host.NextCommand(), "9000-OFFICE");
+}
+
 TEST_F(SigningOn, TheValidationProgramRunsWhenTheHostAsksAndSilenceSignsOff)
 {
     UserIni().Write(kUserSettings, {{"Validation", "1"}, {"ValidationBeforeSignon", "0"}});
