@@ -94,17 +94,21 @@ TEST(Dde, SignsOnAndSendsEachCommandOnlyWhileTheSessionIsReady)
     host.Send(Screen("Client", {"100000000"}));
     EXPECT_EQ(host.NextCommand(), "ACME");
 
-    const QByteArray page = Screen("a \0331bold\0330 word", {"120000000", "3ACME", "6NEWS", "7ALL"});
+    // Row 4 marked up runs far past the 180 characters of the old answer buffer.
+    const QByteArray page = Screen("a \0331bold\0330 word\r\n" + QByteArray("\0331b\0330 ").repeated(30),
+                                   {"120000000", "3ACME", "6NEWS", "7ALL"});
     ASSERT_TRUE(client.Show(host, page));
-    const std::pair<QString, QString> answers[] = {{"STATUS", "Ready"},
-                                                   {"LINE3", R"(a bold word\r\n)"},
-                                                   {"boldline3", R"(a {Bon}bold{Boff} word\r\n)"},
-                                                   {"LINE99", ""},
-                                                   {"CLIENT", "ACME"},
-                                                   {"LIBRARY", "NEWS"},
-                                                   {"FILE", "ALL"},
-                                                   {"CURRENTDOC", ""},
-                                                   {"CURRENTPAGE", ""}};
+    const std::pair<QString, QString> answers[] = {
+        {"STATUS", "Ready"},
+        {"LINE3", R"(a bold word\r\n)"},
+        {"BoldLine4", QString("{Bon}b{Boff} ").repeated(30) + R"(\r\n)"},
+        {"boldline3", R"(a {Bon}bold{Boff} word\r\n)"},
+        {"LINE99", ""},
+        {"CLIENT", "ACME"},
+        {"LIBRARY", "NEWS"},
+        {"FILE", "ALL"},
+        {"CURRENTDOC", ""},
+        {"CURRENTPAGE", ""}};
     for (const auto& [item, answer] : answers)
         EXPECT_EQ(Request(item), answer) << item.toStdString();
 
