@@ -94,19 +94,33 @@ TEST(Dde, SignsOnAndSendsEachCommandOnlyWhileTheSessionIsReady)
     host.Send(Screen("Client", {"100000000"}));
     EXPECT_EQ(host.NextCommand(), "ACME");
 
-    const QByteArray page = Screen("a \0331bold\0330 word", {"120000000", "3ACME", "6NEWS", "7ALL"});
+    // Row 4 marked up runs far past the 180 characters of the old answer buffer.
+    const QByteArray page = Screen("a \0331bold\0330 word\r\n" + QByteArray("\0331b\0330 ").repeated(30),
+                                   {"120000000", "3ACME", "6NEWS", "7ALL"});
     ASSERT_TRUE(client.Show(host, page));
-    const std::pair<QString, QString> answers[] = {{"STATUS", "Ready"},
-                                                   {"LINE3", R"(a bold word\r\n)"},
-                                                   {"boldline3", R"(a {Bon}bold{Boff} word\r\n)"},
-                                                   {"LINE99", ""},
-                                                   {"CLIENT", "ACME"},
-                                                   {"LIBRARY", "NEWS"},
-                                                   {"FILE", "ALL"},
-                                                   {"CURRENTDOC", ""},
-                                                   {"CURRENTPAGE", ""}};
+    const std::pair<QString, QString> answers[] = {
+        {"STATUS", "Ready"},
+        {"LINE3", R"(a bold word\r\n)"},
+        {"BoldLine4", QString("{Bon}b{Boff} ").repeated(30) + R"(\r\n)"},
+        {"boldline3", R"(a {Bon}bold{Boff} word\r\n)"},
+        {"LINE99", ""},
+        {"CLIENT", "ACME"},
+        {"LIBRARY", "NEWS"},
+        {"FILE", "ALL"},
+        {"CURRENTDOC", ""},
+        {"CURRENTPAGE", ""}};
     for (const auto& [item, answer] : answers)
         EXPECT_EQ(Request(item), answer) << item.toStdString();
+
+    // At the host's question the ID is the answer itself.
+    ASSERT_TRUE(client.Show(host, Screen("Client", {"100000000"})));
+    ASSERT_TRUE(Execute("[CLIENT(ZED)]"));
+    EXPECT_EQ(host.NextCommand(), "ZED");
+    EXPECT_EQ(Request("STATUS"), "Busy");
+    for (const char* command : {"[CLIENT(X)]", "[SIGNOFF()]", "[CLIPPAGE()]", "[CLIPDOC()]",
+                                "[DOWNLOAD(0,1,0,1,0)]", "[DOWNLOADCANCEL()]"})
+        EXPECT_FALSE(Execute(command)) << command << " while the host works";
+    ASSERT_TRUE(client.Show(host, page));
 
     const std::pair<QString, QString> commands[] = {{"[EXECUTE(a (b) c)]", "a (b) c"},
                                                     {"[DOCUMENT(full)]", ".fu"},

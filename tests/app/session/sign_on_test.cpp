@@ -252,9 +252,28 @@ TEST_F(SigningOn, TheBackupIsTriedWhenThePrimaryFailsAndTheUserAgrees)
     ExpectOffline();
     EXPECT_EQ(host.Calls(), 0);
 
+    // Without a backup attempt nobody is asked.
+    AdminIni().WriteInt("Communications", "AttemptBackup", 0);
+    user.ExpectBox("");
+    user.ExpectBox("attempt has failed");
+    client.Do(Command::SignOn);
+    ASSERT_TRUE(WaitFor([&] { return user.Done(); }));
+    ExpectOffline();
+    EXPECT_EQ(host.Calls(), 0);
+
+    AdminIni().WriteInt("Communications", "AttemptBackup", 1);
+    user.ExpectBox("");
+    user.ExpectBox("backup connection", QMessageBox::Yes);
+    SignOn();
+    EXPECT_EQ(host.Calls(), 1);
+    user.ExpectBox(kLineProblem);
+    host.DropLine();
+    ExpectOffline();
+
     AdminIni().WriteInt("Communications", "PromptForBackup", 0);
     user.ExpectBox("");
     SignOn();
+    EXPECT_EQ(host.Calls(), 2);
 }
 
 TEST_F(SigningOn, TheAdministratorsProgramsRunBeforeAndAfter)
@@ -297,6 +316,24 @@ TEST_F(SigningOn, AValidatedClientAnswersTheHostAndACancelledOneSignsOff)
         PostToFrame(UWM_CLIENTVALIDATION{answer});
         EXPECT_EQ(host.NextCommand(), sent);
     }
+}
+
+TEST_F(SigningOn, TheValidationProgramChoosesTheClientBeforeTheLineIsOpened)
+{
+    UserIni().WriteInt(kUserSettings, "Validation", 1);
+    const Display display;
+    for (const char* key : {"Escape", "Return"}) {
+        client.Do(Command::SignOn);
+        const QString window = Display::WaitForWindow("^Client Validation$");
+        ASSERT_NE(window, "");
+        EXPECT_EQ(host.Calls(), 0);
+        Display::Press(window, {"Down", "Down", key});
+        ASSERT_TRUE(WaitFor([&] { return Status().online || client.PaneText(Pane::Message) == "Offline"; }));
+        ASSERT_TRUE(WaitFor([] { return Display::FindWindows("^Client Validation$").isEmpty(); }));
+    }
+    EXPECT_EQ(host.Calls(), 1);
+    host.Send(Screen("1...5...10...15"));
+    EXPECT_EQ(host.NextCommand(), "9000-OFFICE");
 }
 
 TEST_F(SigningOn, TheValidationProgramRunsWhenTheHostAsksAndSilenceSignsOff)
