@@ -11,12 +11,17 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace korva {
 namespace {
 
 constexpr char kStatusText[] = "Retrieving Image(s) .  Please wait . . .";
 constexpr int kWidthInCharacters = 60;
+// What the title bar needs beside its text: the icon and the three buttons.
+constexpr int kTitleButtonsInCharacters = 16;
 
 CRetrieveImagesDlg* current = nullptr;
 
@@ -92,14 +97,14 @@ void CRetrieveImagesDlg::SetStatusText(const QString& text)
     if (receiver_.IsCancelled())
         return;
     ShowGauge(true);
-    setWindowTitle(text);
+    SetTitle(text);
 }
 
 void CRetrieveImagesDlg::ShowStep(const QString& title, const QString& text)
 {
     ShowGauge(false);
     if (!title.isEmpty())
-        setWindowTitle(title);
+        SetTitle(title);
     text_->setText(text);
     repaint();
 }
@@ -118,6 +123,23 @@ void CRetrieveImagesDlg::changeEvent(QEvent* event)
     Dialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         HideMainWindow(isMinimized());
+}
+
+// The title names the image that is coming, so the dialog grows until the window manager need not shorten it.
+// It never shrinks, so that it stays put while the images of a run come in.
+void CRetrieveImagesDlg::SetTitle(const QString& title)
+{
+    setWindowTitle(title);
+    QFont bold = font();
+    bold.setBold(true);
+    const int wanted = QFontMetrics(bold).horizontalAdvance(title) +
+                       kTitleButtonsInCharacters * fontMetrics().averageCharWidth();
+    const int room = std::min(wanted, screen()->availableGeometry().width());
+    if (room <= width())
+        return;
+    setMinimumWidth(room);
+    if (isVisible())
+        CenterOnMainWindow(*this);
 }
 
 void CRetrieveImagesDlg::ShowGauge(bool shown)

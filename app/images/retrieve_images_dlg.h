@@ -37,6 +37,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void SetTitle(const QString& title);
     void ShowGauge(bool shown);
     void HideMainWindow(bool hidden);
 

@@ -55,7 +55,11 @@ protected:
         EXPECT_THAT(FilesUnder(Paths().tempImageDirectory), IsEmpty());
     }
 
-    void SendHalfAnImage() { Send("\033L\033I" + DataFrame(BmpTags(2) + Bmp().first(Bmp().size() / 2))); }
+    void SendHalfAnImage(const QByteArray& title = "Sheet")
+    {
+        const QByteArray tags = BmpTags(2).replace("<TITLE_BAR>Sheet", "<TITLE_BAR>" + title);
+        Send("\033L\033I" + DataFrame(tags + Bmp().first(Bmp().size() / 2)));
+    }
 
     ScriptedHost host;
     Client client;
@@ -119,10 +123,16 @@ TEST_F(OddHost, TheRetrievalDialogFollowsItsCommandsInAnyOrder)
     PumpPending();
     EXPECT_FALSE(FindWindow("retrieveImages"));
 
-    SendHalfAnImage();
+    const QString title = "Sheet 2 of 3: Reversing turbine for tidal currents, with its hub in section";
+    SendHalfAnImage(title.toLatin1());
     QWidget* dialog = FindWindow("retrieveImages");
     ASSERT_TRUE(dialog);
     EXPECT_EQ(Child<QProgressBar>(*dialog, "gauge").text(), "50 % of 7K");
+    // Wide enough that the window manager need not shorten the title.
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    EXPECT_EQ(dialog->windowTitle(), title);
+    EXPECT_GT(dialog->width(), QFontMetrics(bold).horizontalAdvance(title));
     dialog->showMinimized();
     EXPECT_TRUE(client.Frame().isHidden());
     Send(kFrameSeparator + CodeFrame(104));
