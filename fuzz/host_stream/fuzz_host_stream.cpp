@@ -32,8 +32,10 @@ void TestOneInput(const QByteArray& input)
 
     const QByteArray whole = Interpret(input, input.size() + 1);
     const QByteArray cut = Interpret(input, 3);
-    // Only a frame that is too long can tell: its surplus is noticed when it comes in the same block.
-    Require(whole == cut || input.contains(kBeginImageTag), "the cut does not matter");
+    // Only a frame that is too long can tell: its surplus is noticed when it comes in the same block. Its tag
+    // may be split by a pause.
+    Require(whole == cut || QByteArray(input).replace('\xFE', "").contains(kBeginImageTag),
+            "the cut does not matter");
     Require(QDir(ToNativePath(Paths().tempImageDirectory)).isEmpty(), "no temporary file is left");
 }
 
