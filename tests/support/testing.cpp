@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include <cstdint>
+
 void PrintTo(const QString& text, std::ostream* out)
 {
     PrintTo(text.toUtf8(), out);
@@ -32,6 +34,55 @@ QWidget* FindWindow(const QString& name)
             return window;
     }
     return nullptr;
+}
+
+void ForEveryCut(QByteArrayView bytes, const std::function<void(const QList<QByteArrayView>&)>& each)
+{
+    constexpr qsizetype kCutEverywhereUpTo = 18;
+    const qsizetype size = bytes.size();
+    // One failing cut says enough; thousands more would bury it.
+    const auto failures = [] {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    const int failuresBefore = failures();
+    const auto call = [&](const QList<QByteArrayView>& pieces) {
+        if (failures() == failuresBefore)
+            each(pieces);
+    };
+    if (size <= kCutEverywhereUpTo) {
+        // Bit i of the mask cuts after byte i.
+        const std::uint32_t ways = size > 1 ? 1U << (size - 1) : 1;
+        for (std::uint32_t mask = 0; mask < ways; ++mask) {
+            QList<QByteArrayView> pieces;
+            qsizetype start = 0;
+            for (qsizetype at = 1; at <= size; ++at) {
+                if (at == size || (mask >> (at - 1) & 1)) {
+                    pieces << bytes.sliced(start, at - start);
+                    start = at;
+                }
+            }
+            call(pieces);
+        }
+        return;
+    }
+    for (qsizetype first = 1; first <= size; ++first) {
+        for (qsizetype second = first; second <= size; ++second) {
+            QList<QByteArrayView> pieces{bytes.first(first)};
+            if (second > first)
+                pieces << bytes.sliced(first, second - first);
+            if (second < size)
+                pieces << bytes.sliced(second);
+            call(pieces);
+        }
+    }
+}
+
+std::string Sizes(const QList<QByteArrayView>& pieces)
+{
+    std::string sizes;
+    for (const QByteArrayView piece : pieces)
+        sizes += (sizes.empty() ? "" : "+") + std::to_string(piece.size());
+    return sizes;
 }
 
 User::User()

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -39,6 +40,12 @@ void Click(const QObject& parent, const QString& button);
 
 // The visible top-level window of that object name, or null.
 QWidget* FindWindow(const QString& name);
+
+// Calls back with each way of cutting the bytes into consecutive pieces. Up to 18 bytes that is every way
+// there is; longer bytes are cut in every way into at most three pieces.
+void ForEveryCut(QByteArrayView bytes, const std::function<void(const QList<QByteArrayView>&)>& each);
+// The sizes of the pieces, such as "3+1+9", for a test's message.
+std::string Sizes(const QList<QByteArrayView>& pieces);
 
 // Stands in for the user whenever a modal dialog opens, in the order of the expectations. A message box that
 // nobody expected, and an expectation that is left over, fail the test.

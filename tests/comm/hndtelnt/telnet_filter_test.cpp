@@ -29,18 +29,18 @@ TEST(TelnetFilter, GivesTheSameHoweverTheBytesAreCut)
 {
     for (const Exchange& exchange : kExchanges) {
         const QByteArray received = QByteArray::fromHex(exchange.received);
-        for (qsizetype piece = 1; piece <= received.size(); ++piece) {
+        ForEveryCut(received, [&](const QList<QByteArrayView>& pieces) {
             TelnetFilter filter;
             QByteArray data;
             QByteArray replies;
-            for (qsizetype at = 0; at < received.size(); at += piece) {
-                data += filter.Filter(received.mid(at, piece));
+            for (const QByteArrayView piece : pieces) {
+                data += filter.Filter(piece);
                 replies += filter.TakeReplies();
             }
-            EXPECT_EQ(data, QByteArray::fromHex(exchange.data)) << exchange.what << ", pieces of " << piece;
+            EXPECT_EQ(data, QByteArray::fromHex(exchange.data)) << exchange.what << ", cut " << Sizes(pieces);
             EXPECT_EQ(replies, QByteArray::fromHex(exchange.replies))
-                << exchange.what << ", pieces of " << piece;
-        }
+                << exchange.what << ", cut " << Sizes(pieces);
+        });
     }
 }
 

@@ -86,26 +86,32 @@ TEST(Matcher, FindsTheTextHoweverTheDataAreCut)
         {"OK", "\xcf\x4b", 2},           {"connect", "CONNECT", 0},       {"ab", "a.b", 0},
     };
     for (const auto& [text, data, end] : cases) {
-        for (qsizetype piece = 1; piece <= data.size(); ++piece) {
+        ForEveryCut(data, [&text = text, &data = data, end = end](const QList<QByteArrayView>& pieces) {
             Matcher matcher(text);
             qsizetype found = 0;
-            for (qsizetype at = 0; at < data.size() && found == 0; at += piece)
-                found = at + matcher.Feed(data.mid(at, piece)).value_or(-at);
-            EXPECT_EQ(found, end) << data.data() << " in pieces of " << piece;
-        }
+            qsizetype at = 0;
+            for (const QByteArrayView piece : pieces) {
+                if (const std::optional<qsizetype> taken = matcher.Feed(piece)) {
+                    found = at + *taken;
+                    break;
+                }
+                at += piece.size();
+            }
+            EXPECT_EQ(found, end) << data.data() << " cut " << Sizes(pieces);
+        });
     }
 }
 
 TEST(PasswordMask, HidesEveryEchoHoweverTheDataAreCut)
 {
     const QByteArray data = "ssesame, SESAME, \xf3\xe5same, sesa.";
-    for (qsizetype piece = 1; piece <= data.size(); ++piece) {
+    ForEveryCut(data, [](const QList<QByteArrayView>& pieces) {
         PasswordMask mask("sesame");
         QByteArray shown;
-        for (qsizetype at = 0; at < data.size(); at += piece)
-            shown += mask.Apply(data.mid(at, piece));
-        EXPECT_EQ(shown, "s******, ******, ******, sesa.") << piece;
-    }
+        for (const QByteArrayView piece : pieces)
+            shown += mask.Apply(piece);
+        EXPECT_EQ(shown, "s******, ******, ******, sesa.") << Sizes(pieces);
+    });
 }
 
 } // namespace
