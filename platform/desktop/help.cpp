@@ -147,9 +147,10 @@ void AddHelpTopic(HelpTopic topic)
     composedTopics << std::move(topic);
 }
 
-void ShowHelpTopic(int context)
+void ShowHelpTopic(HelpContext context)
 {
-    TheWindow().Open([context](const HelpTopic& topic) { return topic.contexts.contains(context); });
+    TheWindow().Open(
+        [context](const HelpTopic& topic) { return topic.contexts.contains(static_cast<int>(context)); });
 }
 
 void ShowHelpContents()
