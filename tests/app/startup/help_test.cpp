@@ -5,7 +5,9 @@
 #include "tests/sandbox/desktop.h"
 #include "tests/support/testing.h"
 
+#include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 namespace korva::test {
@@ -54,6 +56,8 @@ TEST(Help, OpensTheTopicOfEveryContextAndHasNoLinkThatLeadsNowhere)
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->toPlainText().section('\n', 0, 0), topic->title) << static_cast<int>(context);
     }
+    auto& list = Child<QListWidget>(*FindWindow("help"), "topics");
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0) << "a title is cut off";
     CloseHelp();
 
     const QRegularExpression link(R"(\]\(([^)]*)\))");
