@@ -50,7 +50,7 @@ CImageFilePropsDlg::CImageFilePropsDlg(const SaveListEntry& entry, bool several,
     row->addWidget(name_);
     row->addWidget(ending, 1);
     layout->addWidget(browser_);
-    layout->addWidget(MakeButtons(kSaveImagesHelp));
+    layout->addWidget(MakeButtons(HelpContext::SaveImages));
     name_->setFocus();
 }
 

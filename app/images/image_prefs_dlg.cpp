@@ -12,8 +12,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 389;
-
 QGroupBox* MakeGroup(const QString& title, std::initializer_list<QWidget*> members)
 {
     auto* group = new QGroupBox(title);
@@ -43,7 +41,7 @@ CImagePrefsDlg::CImagePrefsDlg(bool viewingSavedImages, QWidget* owner)
     grid->addWidget(saving, 0, 1);
     grid->addWidget(MakeGroup("Sound", {retrievalSound_, printingSound_}), 1, 0);
     grid->addWidget(MakeGroup("Default Image Save Type", {format_}), 1, 1);
-    grid->addWidget(MakeButtons(kHelpContext), 2, 0, 1, 2);
+    grid->addWidget(MakeButtons(HelpContext::ImagePreferences), 2, 0, 1, 2);
 
     ReadImagePreferences();
     const ImagePreferences& preferences = ImagePrefs();

@@ -10,7 +10,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 1904;
 constexpr int kMaxDigits = 5;
 
 } // namespace
@@ -29,7 +28,7 @@ CImageSizeDlg::CImageSizeDlg(int percent, QWidget* owner)
     grid->addWidget(label, 0, 0);
     grid->addWidget(edit_, 0, 1);
     grid->addWidget(new QLabel("% of original"), 0, 2);
-    grid->addWidget(MakeButtons(kHelpContext), 1, 0, 1, 3);
+    grid->addWidget(MakeButtons(HelpContext::ImageSize), 1, 0, 1, 3);
     edit_->setFocus();
 }
 

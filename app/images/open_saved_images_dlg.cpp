@@ -17,8 +17,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 280;
-
 constexpr std::pair<const char*, const char*> kOpenTypes[] = {
     {"TIFF", "TIF"},
     {"All Files (*.*)", "*"},
@@ -58,7 +56,7 @@ COpenSavedImagesDlg::COpenSavedImagesDlg()
         files->clearSelection();
     });
 
-    QDialogButtonBox* buttons = MakeButtons(kHelpContext);
+    QDialogButtonBox* buttons = MakeButtons(HelpContext::OpenSavedImages);
     buttons->setOrientation(Qt::Vertical);
     const auto add = [buttons](const char* name, const char* text, auto* receiver, auto action) {
         auto* button = Named<QPushButton>(name, text);

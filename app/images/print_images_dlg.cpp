@@ -14,7 +14,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 368;
 constexpr int kPercentages[] = {25, 50, 75, 100, 125, 150, 200};
 
 } // namespace
@@ -31,7 +30,7 @@ CPrintImagesDlg::CPrintImagesDlg(const CImageManager& manager)
     groups->addWidget(MakeHeaderGroup());
     groups->addWidget(MakeSizeGroup());
 
-    QDialogButtonBox* buttons = MakeButtons(kHelpContext);
+    QDialogButtonBox* buttons = MakeButtons(HelpContext::PrintImages);
     auto* setUp = Named<QPushButton>("setupPrinter", "Setup Pr&inter...");
     buttons->addButton(setUp, QDialogButtonBox::ActionRole);
     layout()->addWidget(buttons);

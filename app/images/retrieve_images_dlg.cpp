@@ -43,7 +43,7 @@ CRetrieveImagesDlg::CRetrieveImagesDlg(ImageReceiver& receiver)
     keepingRoom.setRetainSizeWhenHidden(true);
     gauge_->setSizePolicy(keepingRoom);
 
-    QDialogButtonBox* buttons = MakeButtons(0, QDialogButtonBox::Cancel);
+    QDialogButtonBox* buttons = MakeButtons(HelpContext::None, QDialogButtonBox::Cancel);
     cancel_ = buttons->button(QDialogButtonBox::Cancel);
     cancel_->setAutoDefault(false);
     cancel_->setToolTip(LoadText(Text::CancelTheDownload));

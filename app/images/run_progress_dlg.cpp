@@ -25,7 +25,7 @@ RunProgressDlg::RunProgressDlg(const QString& name, const QString& title, const 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
     layout->addWidget(gauge_);
-    layout->addWidget(MakeButtons(0, QDialogButtonBox::Cancel));
+    layout->addWidget(MakeButtons(HelpContext::None, QDialogButtonBox::Cancel));
 }
 
 bool RunProgressDlg::Step(qsizetype position, qsizetype count)

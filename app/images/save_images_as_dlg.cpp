@@ -40,7 +40,7 @@ CSaveImagesAsDlg::CSaveImagesAsDlg(const CImageManager& manager, SaveList entrie
         new QTreeWidgetItem(list_);
     ShowEntries();
 
-    QDialogButtonBox* buttons = MakeButtons(kSaveImagesHelp);
+    QDialogButtonBox* buttons = MakeButtons(HelpContext::SaveImages);
     auto* selectAll = Named<QPushButton>("selectAll", "Select &All");
     auto* change = Named<QPushButton>("change", "&Change...");
     buttons->addButton(selectAll, QDialogButtonBox::ActionRole);

@@ -10,7 +10,7 @@ namespace korva {
 CSaveImagesDlg::CSaveImagesDlg(const CImageManager& manager, bool fromMenu)
     : ImageChoiceDlg("saveImages", "Save Images", manager, fromMenu)
 {
-    layout()->addWidget(MakeButtons(kSaveImagesHelp));
+    layout()->addWidget(MakeButtons(HelpContext::SaveImages));
 }
 
 void CSaveImagesDlg::reject()

@@ -5,9 +5,6 @@
 
 namespace korva {
 
-// Of this dialog and the two that follow it.
-inline constexpr int kSaveImagesHelp = 288;
-
 class CSaveImagesDlg : public ImageChoiceDlg {
 public:
     CSaveImagesDlg(const CImageManager& manager, bool fromMenu);

@@ -16,7 +16,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 1688;
 constexpr int kLengthEditColumns = 7;
 
 template <typename Value>
@@ -48,7 +47,7 @@ public:
         layout->setSizeConstraint(QLayout::SetFixedSize);
         layout->addWidget(MakeSwitches());
         layout->addWidget(MakeLayouts());
-        layout->addWidget(MakeButtons(kHelpContext));
+        layout->addWidget(MakeButtons(HelpContext::KorformSettings));
     }
 
     void Run()

@@ -11,11 +11,6 @@
 #include <QPushButton>
 
 namespace korva {
-namespace {
-
-constexpr int kHelpContext = 1687;
-
-} // namespace
 
 CKorformDlg::CKorformDlg(QWidget* owner) : Dialog("korform", "KORFORM", owner), controls_(new QWidget)
 {
@@ -30,7 +25,7 @@ CKorformDlg::CKorformDlg(QWidget* owner) : Dialog("korform", "KORFORM", owner), 
     auto* buttons = new QHBoxLayout;
     grid->addLayout(buttons, grid->rowCount(), 0, 1, grid->columnCount());
     buttons->addWidget(MakeKorformSettingsButton());
-    buttons->addWidget(MakeButtons(kHelpContext));
+    buttons->addWidget(MakeButtons(HelpContext::Korform));
     (new QVBoxLayout(this))->addWidget(controls_);
 
     const QString directory = ReadDownloadDirectory(owner);

@@ -14,7 +14,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 392;
 constexpr int kMaxTypedLength = 30;
 constexpr int kIndent = 24;
 
@@ -45,7 +44,7 @@ CPageSetupDlg::CPageSetupDlg(QWidget* owner)
                    "formatting codes listed below:"));
     form->addRow(codes);
     form->addRow(new QLabel("For example:  Printed on &d at &t"));
-    form->addRow(MakeButtons(kHelpContext));
+    form->addRow(MakeButtons(HelpContext::PageSetup));
 
     header_->selectAll();
     header_->setFocus();

@@ -18,7 +18,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 341;
 constexpr QSize kActivitySize(30, 36);
 constexpr char kDownloading[] = "Downloading Data...";
 constexpr char kConverting[] = "Executing Korform Conversion...";
@@ -37,7 +36,7 @@ CPrintDownloadDlg::CPrintDownloadDlg(QWidget& owner, Sender send)
       form_(new DownloadForm),
       activity_(Named<QLabel>("activity")),
       status_(Named<QLabel>("status")),
-      buttons_(MakeButtons(kHelpContext)),
+      buttons_(MakeButtons(HelpContext::PrintDownload)),
       pictures_{LoadIcon("download-activity-1"), LoadIcon("download-activity-2")}
 {
     setWindowFlag(Qt::WindowMinimizeButtonHint);

@@ -17,7 +17,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 387;
 constexpr PointSizes kScreenSizes{6, 48};
 constexpr PointSizes kPrintSizes{6, 12};
 constexpr int kHeaviestRegularWeight = 500;
@@ -77,7 +76,7 @@ fsdDlg::fsdDlg(QWidget* owner)
     grid->addWidget(MakeColors(off), 1, 0, 1, 2);
     grid->addWidget(MakeToolbar(), 2, 0);
     grid->addWidget(MakeBars(off), 2, 1);
-    grid->addWidget(MakeButtons(kHelpContext), 3, 0, 1, 2);
+    grid->addWidget(MakeButtons(HelpContext::DisplayPreferences), 3, 0, 1, 2);
 }
 
 void fsdDlg::accept()

@@ -24,7 +24,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 386;
 constexpr int kLeastIdLimit = 7;
 constexpr int kMaxKeyboardName = 24;
 constexpr char kMasking[] = "Character Masking";
@@ -127,7 +126,7 @@ CGeneralPrefsDlg::CGeneralPrefsDlg(CKeyMap& keyMap, QWidget* owner)
     grid->addWidget(MakeDestination(), 2, 1);
     grid->addWidget(MakeDirectories(), 3, 0, 1, 2);
     grid->addWidget(MakeValidation(), 4, 0, 1, 2);
-    grid->addWidget(MakeButtons(kHelpContext), 5, 0, 1, 2);
+    grid->addWidget(MakeButtons(HelpContext::GeneralPreferences), 5, 0, 1, 2);
 }
 
 void CGeneralPrefsDlg::accept()

@@ -15,7 +15,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 390;
 constexpr const char* kKeyboardRows[] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 constexpr int kKeySize = 38;
 constexpr int kKeySpacing = 4;
@@ -50,7 +49,7 @@ CKeyMacrosDlg::CKeyMacrosDlg(QWidget* owner)
     layout->addLayout(MakeKeyboard());
     layout->addLayout(MakeFields(), 1);
     layout->addWidget(appendEnter_);
-    QDialogButtonBox* buttons = MakeButtons(kHelpContext);
+    QDialogButtonBox* buttons = MakeButtons(HelpContext::KeyboardMacros);
     layout->addWidget(buttons);
 
     ShowKey();

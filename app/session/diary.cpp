@@ -19,7 +19,7 @@ constexpr SessionFileKind kDiary = {
     .title = "Specify the Diary File",
     .filter = "Diary files (*.hst)",
     .extension = ".HST",
-    .helpContext = 274,
+    .helpContext = HelpContext::Diary,
     .isOtherFile = Text::DiaryIsRecordingFile,
     .writeFailed = Text::DiaryWriteFailed,
 };

@@ -14,7 +14,7 @@ constexpr SessionFileKind kRecording = {
     .title = "Specify the Session Record File",
     .filter = "Sess record files (*.rec)",
     .extension = ".REC",
-    .helpContext = 273,
+    .helpContext = HelpContext::Recording,
     .isOtherFile = Text::RecordingIsDiaryFile,
     .writeFailed = Text::RecordingWriteFailed,
 };

@@ -12,7 +12,7 @@ namespace korva {
 struct ResearchCommands::CitationService {
     Command command;
     Text caption;
-    int helpContext;
+    HelpContext helpContext;
     const char* opening; // between the host command and the citation
     const char* closing = "";
 };
@@ -60,9 +60,11 @@ QString InputForDialog(const SessionScreen& screen)
 bool ResearchCommands::OnCommand(Command command)
 {
     static constexpr CitationService kServices[] = {
-        {Dravel, Text::Dravel, 1552, " "},   {Korcite, Text::Korcite, 1616, "(", ")"},
-        {Korsee, Text::Korsee, 1584, " "},   {Korstat, Text::Korstat, 1600, " "},
-        {Tambrys, Text::Tambrys, 1568, " "},
+        {Dravel, Text::Dravel, HelpContext::Dravel, " "},
+        {Korcite, Text::Korcite, HelpContext::Korcite, "(", ")"},
+        {Korsee, Text::Korsee, HelpContext::Korsee, " "},
+        {Korstat, Text::Korstat, HelpContext::Korstat, " "},
+        {Tambrys, Text::Tambrys, HelpContext::Tambrys, " "},
     };
 
     if (const CommandInfo* info = FindCommand(command); info && info->input != Input::Composed)

@@ -15,11 +15,6 @@
 namespace korva {
 namespace {
 
-constexpr int kSearchLevelHelp = 885;
-constexpr int kModifySearchHelp = 880;
-constexpr int kGoToPageHelp = 1344;
-constexpr int kVarQuivHelp = 1077;
-
 constexpr int kMaxLevel = 255;
 constexpr int kMaxPage = 9999;
 constexpr char kAddLevel[] = "Add";
@@ -35,7 +30,7 @@ void Offer(QLineEdit& edit, const QString& text, int maxLength)
 
 } // namespace
 
-CInputDlg::CInputDlg(Text caption, Text prompt, int helpContext, const QString& text, QWidget* owner)
+CInputDlg::CInputDlg(Text caption, Text prompt, HelpContext helpContext, const QString& text, QWidget* owner)
     : Dialog("input", LoadText(caption), owner), edit_(Named<QLineEdit>("text"))
 {
     auto* layout = new QVBoxLayout(this);
@@ -88,8 +83,9 @@ void NumberDialog::AddAlternative(QCheckBox* alternative)
 }
 
 CSearchLevelDlg::CSearchLevelDlg(QWidget* owner)
-    : NumberDialog({"searchLevel", "Change Search Level", "&Level:",
-                    "Show the documents of another level of your search.", kMaxLevel, kSearchLevelHelp},
+    : NumberDialog({"searchLevel", "Change Search Level",
+                    "&Level:", "Show the documents of another level of your search.", kMaxLevel,
+                    HelpContext::SearchLevel},
                    {}, owner),
       summary_(Named<QCheckBox>("summary", "Show a &summary of all levels instead"))
 {
@@ -104,7 +100,7 @@ bool CSearchLevelDlg::WantsSummary() const
 CModifySearchDlg::CModifySearchDlg(QWidget* owner)
     : NumberDialog({"modifySearch", "Modify Search",
                     "&Level:", "Type the number of the level to change,\nor keep Add for a new level.",
-                    kMaxLevel, kModifySearchHelp},
+                    kMaxLevel, HelpContext::ModifySearch},
                    kAddLevel, owner)
 {
 }
@@ -116,14 +112,15 @@ bool CModifySearchDlg::AddsLevel() const
 
 CGoToPageDlg::CGoToPageDlg(const QString& text, QWidget* owner)
     : NumberDialog({"goToPage", "Go to Page", "&Page:", "Go to a star page of this document.", kMaxPage,
-                    kGoToPageHelp},
+                    HelpContext::GoToPage},
                    text, owner)
 {
 }
 
 CVarQuivDlg::CVarQuivDlg(int words, QWidget* owner)
-    : NumberDialog({"variableQuiv", "Variable QUIV", "&Words:",
-                    "Show this many words on each side of your search terms.", kMaximum, kVarQuivHelp},
+    : NumberDialog({"variableQuiv", "Variable QUIV",
+                    "&Words:", "Show this many words on each side of your search terms.", kMaximum,
+                    HelpContext::VariableQuiv},
                    QString::number(words), owner)
 {
 }
@@ -144,7 +141,7 @@ CPricingDlg::CPricingDlg(const ScreenGrid& grid, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Choose how this research is to be charged:"));
     layout->addWidget(options_);
-    layout->addWidget(MakeButtons(0, QDialogButtonBox::Ok));
+    layout->addWidget(MakeButtons(HelpContext::None, QDialogButtonBox::Ok));
 }
 
 int CPricingDlg::exec()

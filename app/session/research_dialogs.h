@@ -17,7 +17,7 @@ class ScreenGrid;
 // One line of text, under a prompt.
 class CInputDlg : public Dialog {
 public:
-    CInputDlg(Text caption, Text prompt, int helpContext, const QString& text, QWidget* owner);
+    CInputDlg(Text caption, Text prompt, HelpContext helpContext, const QString& text, QWidget* owner);
 
     QString EnteredText() const;
 
@@ -40,7 +40,7 @@ protected:
         const char* label;
         const char* hint;
         int maximum;
-        int helpContext;
+        HelpContext helpContext;
     };
 
     NumberDialog(const Description& description, const QString& text, QWidget* owner);

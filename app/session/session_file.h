@@ -4,6 +4,7 @@
 #include "app/commands/command_states.h"
 #include "app/session/session.h"
 #include "app/support/string_table.h"
+#include "platform/desktop/help.h"
 
 namespace korva {
 
@@ -18,7 +19,7 @@ struct SessionFileKind {
     const char* title;
     const char* filter;
     const char* extension;
-    int helpContext;
+    HelpContext helpContext;
     Text isOtherFile;
     Text writeFailed;
 };

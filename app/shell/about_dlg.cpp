@@ -23,7 +23,7 @@ CAboutDlg::CAboutDlg(QWidget* owner) : Dialog("about", "About KORVA-VELMO", owne
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(icon, 0, 0, Qt::AlignTop);
     layout->addWidget(text, 0, 1);
-    layout->addWidget(MakeButtons(0, QDialogButtonBox::Ok), 1, 0, 1, 2);
+    layout->addWidget(MakeButtons(HelpContext::None, QDialogButtonBox::Ok), 1, 0, 1, 2);
 }
 
 } // namespace korva

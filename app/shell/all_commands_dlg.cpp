@@ -11,8 +11,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 400;
-
 std::vector<CommandInfo> SortedByName()
 {
     std::vector<CommandInfo> commands(CommandTable().begin(), CommandTable().end());
@@ -48,7 +46,7 @@ CAllCommandsDlg::CAllCommandsDlg(const CommandStates& states, QWidget* owner)
     layout->addWidget(label);
     layout->addWidget(list_, 1);
     layout->addWidget(group);
-    layout->addWidget(MakeButtons(kHelpContext));
+    layout->addWidget(MakeButtons(HelpContext::AllCommands));
 
     connect(list_, &QListWidget::currentRowChanged, description,
             [this, description] { description->setText(FindCommand(ChosenCommand())->description); });

@@ -31,11 +31,12 @@ namespace {
 
 std::int16_t OnSetupHelp(NetCfgHelp topic)
 {
-    constexpr int kConnectionsHelp = 385;
-    constexpr std::pair<NetCfgHelp, int> kContexts[] = {
-        {NetCfgHelp::Device, 408}, {NetCfgHelp::Network, 409}, {NetCfgHelp::Connection, 407}};
-    const auto* context = std::ranges::find(kContexts, topic, &std::pair<NetCfgHelp, int>::first);
-    ShowHelpTopic(context != std::end(kContexts) ? context->second : kConnectionsHelp);
+    constexpr std::pair<NetCfgHelp, HelpContext> kContexts[] = {
+        {NetCfgHelp::Device, HelpContext::ModemSettings},
+        {NetCfgHelp::Network, HelpContext::NetworkSettings},
+        {NetCfgHelp::Connection, HelpContext::ConnectionKind}};
+    const auto* context = std::ranges::find(kContexts, topic, &std::pair<NetCfgHelp, HelpContext>::first);
+    ShowHelpTopic(context != std::end(kContexts) ? context->second : HelpContext::Communications);
     return 1;
 }
 

@@ -13,7 +13,6 @@ namespace korva {
 namespace {
 
 constexpr int kMaxTitleLength = 149;
-constexpr int kImagingHelpContext = 1800;
 
 // As one word of a command line, whatever it holds.
 QString Quoted(QString word)
@@ -37,7 +36,7 @@ void OpenTextFile(QWidget* owner)
                     .filters = {"Text files (*.txt)", "Data files (*.dat)", "All files (*.*)"},
                     .mode = FileChoice::Mode::ExistingOrNew,
                     .directory = NormalizeDirectory(directory),
-                    .helpContext = kFileDialogHelp},
+                    .helpContext = HelpContext::Files},
                    owner);
     // Without an editor the file itself would be taken for the program.
     if (!file.isEmpty())
@@ -48,7 +47,7 @@ void RunTutorial(QWidget* owner)
 {
     const QString commandLine = AdminIni().String("Tutorial", "CommandLine", {}, kMaxPathLength);
     if (commandLine.isEmpty())
-        ShowHelpTopic(kImagingHelpContext);
+        ShowHelpTopic(HelpContext::Imaging);
     else
         RunProgram(commandLine, LoadText(Text::Tutorial), owner);
 }

@@ -38,7 +38,7 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(text);
         layout->addWidget(list);
-        layout->addWidget(MakeButtons(0, QDialogButtonBox::Ok));
+        layout->addWidget(MakeButtons(HelpContext::None, QDialogButtonBox::Ok));
     }
 };
 

@@ -15,7 +15,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 393;
 constexpr char kListSection[] = "DualColumn Listbox";
 constexpr char kChoiceSection[] = "Enhanced Print Drivers";
 constexpr int kMaxCodeLength = 10;
@@ -86,7 +85,7 @@ CDualColumnDlg::CDualColumnDlg(const QString& driver, const QString& device, QWi
     auto* information = new QGroupBox("Printer Information");
     (new QVBoxLayout(information))->addWidget(explanation);
 
-    QDialogButtonBox* buttons = MakeButtons(kHelpContext);
+    QDialogButtonBox* buttons = MakeButtons(HelpContext::DualColumn);
     buttons->button(QDialogButtonBox::Ok)->setDisabled(list.fixedByAdministrator);
 
     auto* form = new QFormLayout(this);

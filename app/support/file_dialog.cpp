@@ -32,7 +32,7 @@ public:
             roots << QUrl::fromLocalFile(DriveRoot(letter));
         setSidebarUrls(roots);
 
-        if (const int context = choice.helpContext) {
+        if (const HelpContext context = choice.helpContext; context != HelpContext::None) {
             auto* buttons = findChild<QDialogButtonBox*>();
             buttons->addButton("&Help", QDialogButtonBox::HelpRole);
             connect(buttons, &QDialogButtonBox::helpRequested, this, [context] { ShowHelpTopic(context); });

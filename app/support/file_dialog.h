@@ -1,14 +1,13 @@
 // Lets the user pick a file with Qt's dialog, in terms of DOS paths.
 #pragma once
 
+#include "platform/desktop/help.h"
+
 #include <QStringList>
 
 class QWidget;
 
 namespace korva {
-
-// The help context of a file dialog that has none of its own.
-inline constexpr int kFileDialogHelp = 275;
 
 struct FileChoice {
     enum class Mode { Existing, ExistingOrNew, Save };
@@ -18,7 +17,7 @@ struct FileChoice {
     Mode mode = Mode::Existing;
     QString directory; // ignored unless it exists
     QString name;
-    int helpContext = 0;
+    HelpContext helpContext = HelpContext::None;
 };
 
 // Empty when the user cancels, or when the owner goes meanwhile. Never asks about overwriting.

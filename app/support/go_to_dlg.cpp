@@ -11,8 +11,6 @@
 namespace korva {
 namespace {
 
-constexpr int kDocumentHelp = 1408;
-constexpr int kImageHelp = 1872;
 constexpr int kMaxDigits = 4;
 
 constexpr std::pair<const char*, const char*> kModes[] = {
@@ -20,7 +18,8 @@ constexpr std::pair<const char*, const char*> kModes[] = {
 
 } // namespace
 
-GoToDialog::GoToDialog(const QString& name, const QString& noun, int helpContext, int number, QWidget* owner)
+GoToDialog::GoToDialog(const QString& name, const QString& noun, HelpContext helpContext, int number,
+                       QWidget* owner)
     : Dialog(name, "Go to " + noun, owner), number_(number), modes_(new QButtonGroup(this))
 {
     auto* grid = new QGridLayout(this);
@@ -71,12 +70,12 @@ void GoToDialog::Choose(int mode)
 }
 
 CGoToDocDlg::CGoToDocDlg(int number, QWidget* owner)
-    : GoToDialog("goToDocument", "Document", kDocumentHelp, number, owner)
+    : GoToDialog("goToDocument", "Document", HelpContext::GoToDocument, number, owner)
 {
 }
 
 CGoToImageDlg::CGoToImageDlg(int number, QWidget* owner)
-    : GoToDialog("goToImage", "Image", kImageHelp, number, owner)
+    : GoToDialog("goToImage", "Image", HelpContext::GoToImage, number, owner)
 {
 }
 

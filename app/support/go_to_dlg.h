@@ -22,7 +22,7 @@ public:
     void accept() override;
 
 protected:
-    GoToDialog(const QString& name, const QString& noun, int helpContext, int number, QWidget* owner);
+    GoToDialog(const QString& name, const QString& noun, HelpContext helpContext, int number, QWidget* owner);
 
 private:
     void Choose(int mode);

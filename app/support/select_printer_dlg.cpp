@@ -15,7 +15,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 391;
 constexpr int kIndent = 22;
 constexpr int kListWidth = 380;
 
@@ -43,7 +42,7 @@ int CSelectPrinterDlg::DoModal()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeChoices());
     layout->addLayout(MakePrinterButtons());
-    layout->addWidget(MakeButtons(kHelpContext));
+    layout->addWidget(MakeButtons(HelpContext::SelectPrinter));
     return exec();
 }
 

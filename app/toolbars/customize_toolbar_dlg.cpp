@@ -127,7 +127,7 @@ QWidget* CCustomizeToolbarDlg::MakeButtonColumn()
     connect(defineMacro_, &QPushButton::clicked, this, &CCustomizeToolbarDlg::OnDefineMacro);
     connect(reset, &QPushButton::clicked, this, &CCustomizeToolbarDlg::OnReset);
 
-    QDialogButtonBox* buttons = MakeButtons(kToolbarHelpContext, QDialogButtonBox::NoButton);
+    QDialogButtonBox* buttons = MakeButtons(HelpContext::Toolbars, QDialogButtonBox::NoButton);
     buttons->setOrientation(Qt::Vertical);
     buttons->addButton(close, QDialogButtonBox::AcceptRole);
     buttons->addButton(defineMacro_, QDialogButtonBox::ActionRole);

@@ -45,7 +45,7 @@ CDefineMacroDlg::CDefineMacroDlg(int number, ButtonStyle style, QWidget* owner)
     form->addRow("&Commands:", commands_);
     form->addRow(appendEnter_);
     form->addRow(notes);
-    form->addRow(MakeButtons(kToolbarHelpContext));
+    form->addRow(MakeButtons(HelpContext::Toolbars));
 }
 
 void CDefineMacroDlg::accept()

@@ -11,8 +11,6 @@ namespace korva {
 
 class MacroEdit;
 
-inline constexpr int kToolbarHelpContext = 388;
-
 class CDefineMacroDlg : public Dialog {
 public:
     // The number counts from 1.

@@ -14,7 +14,6 @@
 namespace korva {
 namespace {
 
-constexpr int kHelpContext = 1108;
 constexpr int kFieldWidthInCharacters = 36;
 
 QStringList NamesOf(const QList<LogonId>& ids)
@@ -50,7 +49,7 @@ ChooseIdDialog::ChooseIdDialog(QWidget* owner)
     : Dialog("chooseLogonId", "Select Logon ID", owner), list_(Named<QListWidget>("ids"))
 {
     auto* customize = Named<QPushButton>("customize", "C&ustomize...");
-    QDialogButtonBox* buttons = MakeButtons(kHelpContext);
+    QDialogButtonBox* buttons = MakeButtons(HelpContext::LogonIds);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     LayOut(*this, "&Sign on as:", list_, {customize}, buttons);
     connect(customize, &QPushButton::clicked, this, &ChooseIdDialog::Customize);
@@ -88,7 +87,8 @@ IdListDialog::IdListDialog(QWidget* owner)
       remove_(Named<QPushButton>("remove", "&Remove"))
 {
     auto* add = Named<QPushButton>("add", "&Add...");
-    LayOut(*this, "&IDs offered at sign-on:", list_, {add, edit_, remove_}, MakeButtons(kHelpContext));
+    LayOut(*this, "&IDs offered at sign-on:", list_, {add, edit_, remove_},
+           MakeButtons(HelpContext::LogonIds));
     connect(add, &QPushButton::clicked, this, [this] { Edit(list_->count()); });
     connect(edit_, &QPushButton::clicked, this, [this] { Edit(list_->currentRow()); });
     connect(remove_, &QPushButton::clicked, this, &IdListDialog::RemoveSelected);
@@ -149,7 +149,7 @@ IdEntryDialog::IdEntryDialog(const LogonId& entry, QStringList otherNames, QWidg
     auto* form = new QFormLayout(this);
     form->addRow("&Name in the list:", name_);
     form->addRow("&ID:", id_);
-    form->addRow(MakeButtons(kHelpContext));
+    form->addRow(MakeButtons(HelpContext::LogonIds));
 }
 
 void IdEntryDialog::accept()

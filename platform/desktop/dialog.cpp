@@ -91,12 +91,12 @@ void Dialog::EndAllOf(const QWidget* owner)
     }
 }
 
-QDialogButtonBox* Dialog::MakeButtons(int helpContext, QDialogButtonBox::StandardButtons buttons)
+QDialogButtonBox* Dialog::MakeButtons(HelpContext helpContext, QDialogButtonBox::StandardButtons buttons)
 {
     auto* box = new QDialogButtonBox(buttons, this);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    if (helpContext != 0) {
+    if (helpContext != HelpContext::None) {
         QPushButton* help = box->addButton("&Help", QDialogButtonBox::HelpRole);
         connect(help, &QPushButton::clicked, this, [helpContext] { ShowHelpTopic(helpContext); });
         addAction(QString(), QKeySequence::HelpContents, help, &QPushButton::click);

@@ -1,6 +1,8 @@
 // What all our dialogs share: their place, their standard buttons and a safe end when their owner goes.
 #pragma once
 
+#include "platform/desktop/help.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 
@@ -23,7 +25,7 @@ public:
 protected:
     // Wired to accept() and reject(), and named "ok", "cancel" and so on. With a context there is also a Help
     // button that opens it, as F1 does.
-    QDialogButtonBox* MakeButtons(int helpContext = 0,
+    QDialogButtonBox* MakeButtons(HelpContext helpContext = HelpContext::None,
                                   QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok |
                                                                               QDialogButtonBox::Cancel);
 

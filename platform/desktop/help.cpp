@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -17,6 +18,10 @@ namespace korva {
 namespace {
 
 QList<HelpTopic> composedTopics;
+
+constexpr int kIndexWidth = 250;
+constexpr int kPageWidth = 630;
+constexpr int kHeight = 600;
 
 HelpTopic ReadTopic(const QFileInfo& source)
 {
@@ -44,7 +49,6 @@ public:
         setWindowTitle("KORVA-VELMO Help");
         setAttribute(Qt::WA_DeleteOnClose);
         setAttribute(Qt::WA_QuitOnClose, false);
-        resize(880, 600);
 
         search_->setPlaceholderText("Search for help on...");
         search_->setClearButtonEnabled(true);
@@ -62,7 +66,11 @@ public:
         splitter->addWidget(index);
         splitter->addWidget(page_);
         splitter->setStretchFactor(1, 1);
-        splitter->setSizes({250, 630});
+        // Wide enough for the longest title.
+        const int indexWidth = std::max(kIndexWidth, list_->sizeHintForColumn(0) + 2 * list_->frameWidth() +
+                                                         list_->verticalScrollBar()->sizeHint().width());
+        splitter->setSizes({indexWidth, kPageWidth});
+        resize(indexWidth + kPageWidth, kHeight);
         (new QVBoxLayout(this))->addWidget(splitter);
 
         connect(search_, &QLineEdit::textChanged, this, &HelpWindow::Filter);
@@ -147,9 +155,10 @@ void AddHelpTopic(HelpTopic topic)
     composedTopics << std::move(topic);
 }
 
-void ShowHelpTopic(int context)
+void ShowHelpTopic(HelpContext context)
 {
-    TheWindow().Open([context](const HelpTopic& topic) { return topic.contexts.contains(context); });
+    TheWindow().Open(
+        [context](const HelpTopic& topic) { return topic.contexts.contains(static_cast<int>(context)); });
 }
 
 void ShowHelpContents()

@@ -37,7 +37,7 @@ TerminalDialog::TerminalDialog(const Kind& kind, QWidget* owner)
 {
     terminal_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     terminal_->installEventFilter(this);
-    QDialogButtonBox* buttons = MakeButtons(0, QDialogButtonBox::Cancel);
+    QDialogButtonBox* buttons = MakeButtons(HelpContext::None, QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);

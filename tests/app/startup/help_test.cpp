@@ -5,15 +5,28 @@
 #include "tests/sandbox/desktop.h"
 #include "tests/support/testing.h"
 
+#include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBrowser>
 
 namespace korva::test {
 
-TEST(Help, HasOneTopicForEachContextAndNoLinkThatLeadsNowhere)
+// The program can pass only named contexts, so the guide claims exactly those, and each opens its own topic.
+TEST(Help, OpensTheTopicOfEveryContextAndHasNoLinkThatLeadsNowhere)
 {
-    constexpr int kContexts[] = {273,  274,  275,  280,  288,  341,  368,  385,  386,  387,  388,  389,
-                                 390,  391,  392,  393,  400,  407,  408,  409,  880,  885,  1077, 1108,
-                                 1344, 1408, 1552, 1568, 1584, 1600, 1616, 1687, 1688, 1800, 1872, 1904};
+    using enum HelpContext;
+    constexpr HelpContext kContexts[] = {
+        // the session
+        Recording, Diary, Files, AllCommands, ModifySearch, SearchLevel, VariableQuiv, GoToPage, GoToDocument,
+        Dravel, Tambrys, Korsee, Korstat, Korcite,
+        // its output
+        PrintDownload, Korform, KorformSettings, SelectPrinter, PageSetup, DualColumn,
+        // images
+        Imaging, OpenSavedImages, SaveImages, PrintImages, GoToImage, ImageSize, ImagePreferences,
+        // setup
+        Communications, ConnectionKind, ModemSettings, NetworkSettings, LogonIds, GeneralPreferences,
+        DisplayPreferences, Toolbars, KeyboardMacros};
     InstallDrive();
     const SessionBus bus;
     CResearchApp app;
@@ -27,7 +40,25 @@ TEST(Help, HasOneTopicForEachContextAndNoLinkThatLeadsNowhere)
         files << topic.fileName;
         EXPECT_NE(topic.title, "") << qPrintable(topic.fileName);
     }
-    EXPECT_THAT(contexts, testing::UnorderedElementsAreArray(kContexts));
+    QList<int> named;
+    for (const HelpContext context : kContexts)
+        named << static_cast<int>(context);
+    EXPECT_THAT(contexts, testing::UnorderedElementsAreArray(named));
+
+    for (const HelpContext context : kContexts) {
+        ShowHelpTopic(context);
+        const auto claims = [&](const HelpTopic& topic) {
+            return topic.contexts.contains(static_cast<int>(context));
+        };
+        const auto topic = std::ranges::find_if(topics, claims);
+        ASSERT_NE(topic, topics.end()) << static_cast<int>(context);
+        auto* page = FindWindow("help") ? FindWindow("help")->findChild<QTextBrowser*>("page") : nullptr;
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->toPlainText().section('\n', 0, 0), topic->title) << static_cast<int>(context);
+    }
+    auto& list = Child<QListWidget>(*FindWindow("help"), "topics");
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0) << "a title is cut off";
+    CloseHelp();
 
     const QRegularExpression link(R"(\]\(([^)]*)\))");
     for (const HelpTopic& topic : topics) {
