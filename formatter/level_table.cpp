@@ -39,15 +39,17 @@ bool LevelTable::MatchLevelTable(std::string_view line) const
 // Leaves `line` at the first line after the block.
 KorformResult LevelTable::ScanBlock(LineReader& input, std::string_view& line)
 {
-    int inARow = 0;
-    for (; IsLevelLine(line); line = input.ReadFormatterLine()) {
+    for (int inARow = 1; IsLevelLine(line); ++inARow) {
         if (!Add(StripStarPages(line)))
             return KorformResult::LevelTableFull;
-        if (++inARow > kMaxLinesInARow)
+        if (inARow > kMaxLinesInARow)
             return KorformResult::TooManyLevelLinesInARow;
+        // The input that ends inside the block ends the scan, whatever its last line is.
+        line = input.ReadFormatterLine();
+        if (input.Ended() && !Contains(line, kEndMarker))
+            return KorformResult::EndInsideLevelLines;
     }
-    const bool cutShort = inARow > 0 && input.Ended() && !Contains(line, kEndMarker);
-    return cutShort ? KorformResult::EndInsideLevelLines : KorformResult::Done;
+    return KorformResult::Done;
 }
 
 bool LevelTable::Add(std::string_view line)

@@ -193,6 +193,7 @@ TEST(Korform, RefusesLevelLinesThatNoDownloadHas)
         {Lines({title, " a FULL b", " KORSEE", At(61, "TOLVAR"), "text", kEnd}), TooManyLevelLinesInARow},
         {Lines({title, title, title, At(5, title), "text", kEnd}), Done},
         {"", EndInsideLevelLines},
+        {Lines({title, title, title, title}), EndInsideLevelLines},
         {Lines({kEnd}), Done},
         {"text\r" + manyTitles + Lines({kEnd}), Done},
         {"text\r" + manyTitles + Lines({Page(3), Centred("One more"), kEnd}), LevelTableFull},
