@@ -75,17 +75,19 @@ const Change* FindChange(Progress code, ProgressValue value, Row row)
     return nullptr;
 }
 
+// SYSTEM is the system's fixed font, which also stands in, at the usual size, for a face or size that cannot
+// be had.
 QFont ConnectionDataFont(const Profile& comprefs)
 {
+    constexpr char kSystemFace[] = "SYSTEM";
     constexpr int kUsualSize = 10;
     constexpr int kLargestSize = 12;
-    const QString face = comprefs.String("DEFAULT", "FONT", "SYSTEM");
+    const QString face = comprefs.String("DEFAULT", "FONT", kSystemFace);
     const int size = comprefs.Int("DEFAULT", "POINT SIZE", kUsualSize);
-    const bool sizeUsable = size >= 1 && size <= kLargestSize;
-    QFont font = sizeUsable && QFontDatabase::hasFamily(face)
-                     ? QFont(face)
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(sizeUsable ? size : kUsualSize);
+    const bool isSystem = face.compare(kSystemFace, Qt::CaseInsensitive) == 0;
+    const bool usable = size >= 1 && size <= kLargestSize && (isSystem || QFontDatabase::hasFamily(face));
+    QFont font = usable && !isSystem ? QFont(face) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(usable ? size : kUsualSize);
     return font;
 }
 

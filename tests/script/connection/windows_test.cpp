@@ -124,9 +124,16 @@ TEST_F(Windows, TheTerminalsSendKeysAndOnlyTheLogonShowsThem)
     EXPECT_TRUE(owner_.isEnabled());
 }
 
+int ConnectionDataSize()
+{
+    return Child<QPlainTextEdit>(*FindWindow("signOn"), "connectionData").font().pointSize();
+}
+
 TEST_F(Windows, TheDetailedDialogShowsTheDataWithoutThePassword)
 {
-    Profile(QString(kCommDirectory) + "comprefs.ini").Write("DEFAULT", "SendRecvLogging", "0");
+    const Profile comprefs(QString(kCommDirectory) + "comprefs.ini");
+    comprefs.Write("DEFAULT", "SendRecvLogging", "0");
+    comprefs.Write("DEFAULT", "POINT SIZE", "8");
     UseLogonScript("[Start]\nsend=pw ${NetPassword}.\ntimer=0,FAIL,0\nreceive 1=in,DONE,1");
     host_.Echo();
     caller_.dial.DialMode = DialMode::AutomaticWithDetail;
@@ -134,10 +141,25 @@ TEST_F(Windows, TheDetailedDialogShowsTheDataWithoutThePassword)
     When([] { return TextOf("signOn", "connectionData").endsWith('.'); },
          [&] {
              EXPECT_EQ(TextOf("signOn", "connectionData"), "pw ******.");
+             EXPECT_EQ(ConnectionDataSize(), 8);
              host_.Send("in");
          });
     EXPECT_EQ(caller_.SignOn(), ComCode::Ok);
     EXPECT_EQ(Log(), "No send and receive information was logged for this session.");
+}
+
+TEST_F(Windows, AFaceThatCannotBeHadGivesTheSystemFontAtItsUsualSize)
+{
+    const Profile comprefs(QString(kCommDirectory) + "comprefs.ini");
+    comprefs.Write("DEFAULT", "FONT", "No Such Face");
+    comprefs.Write("DEFAULT", "POINT SIZE", "8");
+    UseDialScript(kEndlessStep);
+    caller_.dial.DialMode = DialMode::AutomaticWithDetail;
+    WhenWaiting([] {
+        EXPECT_EQ(ConnectionDataSize(), 10);
+        Click(*FindWindow("signOn"), "stop");
+    });
+    ExpectStopped(caller_.Dial());
 }
 
 TEST_F(Windows, AQuestionIsAskedUntilItsAnswerIsUsable)
