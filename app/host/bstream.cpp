@@ -151,6 +151,7 @@ void CBstream::OnEscape(char selector)
     case 'S':
         state_.mode = Mode::ScreenHeader;
         state_.EscSBuf.Reset();
+        state_.EscSLen = 0;
         state_.header.reset();
         state_.boolDeliveryMode = false;
         state_.boolProcessingEnhancedPrint = false;
@@ -198,7 +199,8 @@ void CBstream::ProcessEscSData(QByteArrayView& data)
     if (!bytes.FillTo(kHeaderLengthDigits, data))
         return;
     bytes.StripHighBits();
-    if (!bytes.FillTo(HeaderLength(bytes.GetBuffer()), data))
+    state_.EscSLen = HeaderLength(bytes.GetBuffer());
+    if (!bytes.FillTo(state_.EscSLen, data))
         return;
     bytes.StripHighBits();
     state_.mode = Mode::Text;

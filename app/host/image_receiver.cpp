@@ -14,6 +14,10 @@ namespace {
 constexpr QByteArrayView kFrameMarker = "\x1B\xCC\x1B\x48\x1B\x41\x30\x1B\xC9";
 constexpr qint64 kBytesBetweenProgress = 1000;
 constexpr int kHeldImageCode = 106;
+// Fixed items of the state dump: the bytes that a frame and a screen header must hold before their lengths
+// can be read.
+constexpr int kApproxEscILen = 20;
+constexpr int kApproxEscSLen = 6;
 
 struct Refusal {
     int code;
@@ -353,12 +357,14 @@ void ImageReceiver::DumpImageState(const char* heading, const char* footing) con
     LogRetransmission(
         Format("<EscILen: %lu><CurFrameImgLen: %lu><CurFrameImgCnt: %lu><CurImgNum: %lu><CurImgLen: %lu>"
                "<CurImgSizeCnt: %lu><DisplayCnt: %d><BlankTextScreen: %d><ImgRetransCnt: %d>"
-               "<boolImageProcessing: %d><boolFirstImageBlock: %d><boolProcessingEscQMark: %d>"
-               "<boolProcessingEnhancedPrint: %d><CurEscIBuf.Length(): %d>",
+               "<boolEscSProcessing: %d><boolImageProcessing: %d><boolFirstImageBlock: %d>"
+               "<boolProcessingEscQMark: %d><boolProcessingEnhancedPrint: %d><ApproxEscILen: %d>"
+               "<ApproxEscSLen: %d><EscSLen: %d><CurEscIBuf.Length(): %d>",
                frame_.headerLength, header.dataLength, frame_.header ? frame_.buffer.Length() : 0,
                header.imageNumber, image_.length, image_.stored, sinceProgress_, flags_.BlankTextScreen,
-               retransmissions_, active_, !image_.info.has_value(), flags_.boolProcessingEscQMark,
-               flags_.boolProcessingEnhancedPrint, frame_.buffer.Length()));
+               retransmissions_, false, active_, !image_.info.has_value(), flags_.boolProcessingEscQMark,
+               flags_.boolProcessingEnhancedPrint, kApproxEscILen, kApproxEscSLen, flags_.EscSLen,
+               frame_.buffer.Length()));
     LogRetransmission(footing);
 }
 

@@ -23,6 +23,7 @@ struct StreamFlags {
     bool BlankTextScreen = false;
     bool boolProcessingEscQMark = false; // ESC ? has selected the second meaning of C, D, E and P
     bool boolProcessingEnhancedPrint = false;
+    qsizetype EscSLen = 0; // of the last screen header, its four digits included; 0 until they are read
 };
 
 class ImageReceiver {

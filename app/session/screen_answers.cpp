@@ -167,8 +167,11 @@ void ScreenAnswers::SendStoredId()
     const QString id = ReadLogonId();
     if (id.isEmpty() || AsksForId(session_.Screen().m_nPreviousScreenType))
         return;
-    if (!Status().logonAnswered || AppMessageBoxById(&session_.Window(), Text::ConfirmSendId, Text::None,
-                                                     BoxButtons::YesNo) == Answer::Yes)
+    if (Status().logonAnswered && AppMessageBoxById(&session_.Window(), Text::ConfirmSendId, Text::None,
+                                                    BoxButtons::YesNo) != Answer::Yes)
+        return;
+    // The line may have gone while the question was open; then there is nobody to send it to.
+    if (Status().online)
         session_.SendString(id, Command::SignOn);
 }
 

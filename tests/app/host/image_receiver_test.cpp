@@ -50,6 +50,15 @@ protected:
         return lines.item(lines.count() - 1)->text();
     }
 
+    static QString AllMessageLines()
+    {
+        const auto& lines = Child<QListWidget>(*FindWindow("messages"), "lines");
+        QStringList texts;
+        for (int row = 0; row < lines.count(); ++row)
+            texts << lines.item(row)->text();
+        return texts.join('\n');
+    }
+
     const QByteArray kFirstHalf = "\033I" + DataFrame(ImageTags(6) + "a\033\xFF");
     const QByteArray kSecondHalf = kFrameSeparator + DataFrame("def");
     const QByteArray kShown =
@@ -99,6 +108,29 @@ TEST_F(ImageFrames, ThatWentWrongAreAskedForAgain)
                     ElementsAre(kReplyGoOn, kReplyRetransmit, kReplyGoOn));
         EXPECT_EQ(std::exchange(session_.log, {}), kShown);
     }
+}
+
+TEST_F(ImageFrames, ThatWentWrongAreLoggedWithTheStateOfTheStream)
+{
+    Settings().debug.ImgRetrans = true;
+    session_.Feed(ScreenHeader(Field('6', "NEWS")) + "x\033U");
+    session_.Feed(kFirstHalf);
+    session_.Feed(kFrameSeparator + DataFrame("defg", 3));
+    ASSERT_TRUE(WaitFor([&] { return session_.replies.size() == 2; }));
+    session_.Feed(kSecondHalf);
+    Settings().debug.ImgRetrans = false;
+
+    const QString lines = AllMessageLines();
+    EXPECT_THAT(lines, Has("::Retransmit Reason::CurFrameImgCnt > CurFrameImgLen::Variable Dump..."));
+    EXPECT_THAT(lines, Has("::=== Dumping Globals before Retransmission of Image Frame ==="));
+    EXPECT_THAT(lines, Has("::<EscILen: 12><CurFrameImgLen: 3><CurFrameImgCnt: 0><CurImgNum: 1><CurImgLen: 6>"
+                           "<CurImgSizeCnt: 3><DisplayCnt: "));
+    EXPECT_THAT(lines, Has("><BlankTextScreen: 1><ImgRetransCnt: 0><boolEscSProcessing: "
+                           "0><boolImageProcessing: 1><boolFirstImageBlock: 0>"
+                           "<boolProcessingEscQMark: 0><boolProcessingEnhancedPrint: 0><ApproxEscILen: 20>"
+                           "<ApproxEscSLen: 6><EscSLen: 12><CurEscIBuf.Length(): 0>"));
+    session_.log.clear();
+    session_.replies.clear();
 }
 
 TEST_F(ImageFrames, AreGivenUpWhenTheHostStaysSilent)

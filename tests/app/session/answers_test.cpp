@@ -58,6 +58,15 @@ TEST_F(Answers, TheStoredIdGoesUnaskedOnlyTheFirstTimeAndIsNotRepeatedWhenRefuse
     }
     EXPECT_FALSE(Status().disconnectRequested);
 
+    // Yes after the line has gone sends nothing, and asks for nothing more.
+    On(ConfirmSignOff);
+    user.ExpectDialog("", [](QDialog& box) {
+        Status().online = false;
+        static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(On(SessionSummary), "");
+    Status().online = true;
+
     UserIni().WriteInt(kUserSettings, "Hangup After", 1);
     On(ConfirmSignOff);
     EXPECT_EQ(On(SessionSummary), "");
