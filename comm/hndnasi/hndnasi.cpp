@@ -13,7 +13,7 @@ constexpr char kOpenSteps[] = "hndnasi2";
 constexpr HandlerFault kNoDriver{5, "ncsiLdCk", CmcCode::TransportAbsent, kOpenSteps};
 constexpr HandlerFault kPortRefused{12, "VC_INIT", CmcCode::TransportFailed, kOpenSteps};
 constexpr HandlerFault kStatusFailed{43, "EXTERN_STAT"};
-constexpr HandlerFault kNoCircuit{44, "VC_ALLOC"};
+constexpr HandlerFault kNoCircuit{44, "VC_ALLOC", CmcCode::TransportFailed, kOpenSteps};
 constexpr HandlerFault kNoFurtherService{48, "VC_QUERY", CmcCode::TransportFailed, kOpenSteps};
 constexpr HandlerFault kReadFailed{49, "VC_READ"};
 constexpr HandlerFault kWriteFailed{49, "VC_WRITE"};

@@ -111,6 +111,24 @@ TEST_F(Nasi, BothWalkPastABusyServiceAndSayWhyNoneIsLeft)
     EXPECT_EQ(Fault(), "130 Netware Connect Initialize 249");
 }
 
+TEST_F(Nasi, NoCircuitIsHadOnceTheServicesAreGone)
+{
+    const std::tuple<ConnectionType, CmcCode, const char*, const char*> cases[] = {
+        {ConnectionType::Nasi, CmcCode::TransportFailed, "44 VC_ALLOC -1", "hndnasi2"},
+        {ConnectionType::NetWareConnect, CmcCode::NoFreeSlot, "122 Netware Connect VC Allocation 201",
+         "hndnwc"}};
+    for (const auto& [type, code, fault, sourceFile] : cases) {
+        EnterEndpoint("NASI", "OFFICE,MODEMS,LINE2", host_.Port());
+        init_.ConnectionType = type;
+        ASSERT_EQ(Init(), CmcCode::Ok);
+        WinIni().Edit([](IniText& text) { text.RemoveSection("NASI"); });
+        EXPECT_EQ(CMCOPEN(1, &open_), code);
+        EXPECT_EQ(Fault(), fault);
+        EXPECT_STREQ(error_.SourceFile, sourceFile);
+        EXPECT_EQ(CMCCLEANUP(1), CmcCode::Ok);
+    }
+}
+
 TEST_F(Nasi, ASendGoesInPiecesWithEventsBetweenThem)
 {
     ASSERT_EQ(Open(ConnectionType::Nasi, "OFFICE", "MODEMS"), CmcCode::Ok);
