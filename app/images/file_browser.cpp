@@ -1,6 +1,7 @@
 #include "app/images/file_browser.h"
 
 #include "app/support/messages.h"
+#include "app/support/path_names.h"
 #include "platform/desktop/dialog.h"
 #include "platform/drives.h"
 
@@ -16,6 +17,7 @@ namespace korva {
 namespace {
 
 constexpr int kDriveLength = 2;
+constexpr QLatin1StringView kEllipsis("...");
 constexpr QDir::SortFlags kOrder = QDir::Name | QDir::IgnoreCase;
 
 // Enter opens a directory, and must not go on to press the dialog's OK as well.
@@ -150,10 +152,17 @@ void FileBrowser::ListFiles()
     files_->addItems(QDir(ToNativePath(directory_)).entryList({pattern_}, QDir::Files, kOrder));
 }
 
+// A path too long for the label shows "..." and as much of its end as fits.
 void FileBrowser::SetPathText()
 {
-    path_->setText(path_->fontMetrics().elidedText(directory_, Qt::ElideLeft, path_->width()));
-    path_->setToolTip(directory_.toHtmlEscaped());
+    const QString path = NormalizeDirectory(directory_);
+    const QFontMetrics metrics = path_->fontMetrics();
+    QString shown = path;
+    for (qsizetype tail = path.size() - kEllipsis.size();
+         tail > 0 && metrics.horizontalAdvance(shown) > path_->contentsRect().width(); --tail)
+        shown = kEllipsis + path.right(tail);
+    path_->setText(shown);
+    path_->setToolTip(path.toHtmlEscaped());
 }
 
 } // namespace korva

@@ -99,7 +99,10 @@ bool CCmdToolBar::InsertButton(int position, Command command)
 {
     if (!HasRoom())
         return Refuse(command == kSeparator ? Text::NoRoomToMoveButton : Text::NoRoomForButton);
+    // The first row's own separator follows its layout.
     const auto isSeparator = [this](int at) {
+        if (at == layout_.size())
+            return row_ == ToolbarRow::First;
         return at >= 0 && at < layout_.size() && layout_[at] == kSeparator;
     };
     if (position < 0 || position > layout_.size() ||

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -81,6 +82,20 @@ TEST_F(Viewer, OpensEachGoodFileOnceAndClosesForSignOn)
     EXPECT_TRUE(client.SignOn());
     EXPECT_EQ(ImageWindows(client), "");
     EXPECT_TRUE(FileExists(PathOf(1)));
+}
+
+TEST_F(Viewer, ShowsTheDirectoryWithoutItsBackslashAndALongOneByItsEnd)
+{
+    const QString deep = "C:\\PICS\\" + QString(40, 'A') + "\\" + QString(40, 'B') + "\\" + QString(40, 'C');
+    PutFile(deep + "\\P.BMP", "");
+    const auto& label = Child<QLabel>(Browser(), "directory");
+    Type("C:\\PICS\\");
+    EXPECT_EQ(label.text(), "C:\\PICS");
+    Type("c:\\");
+    EXPECT_EQ(label.text(), "C:\\");
+    Type(deep);
+    EXPECT_TRUE(label.text().startsWith("...") && deep.endsWith(label.text().mid(3)));
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width());
 }
 
 TEST_F(Viewer, OpensAndSavesUnderANameThatHasNoUpperCase)

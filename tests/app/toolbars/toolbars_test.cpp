@@ -236,6 +236,7 @@ TEST(Customizing, DropsAddMoveSeparateAndRemove)
         {"own place", Full, {one, 1}, {one, 1}, start, {kGap}},
         {"gap", Full, {one, 1}, {one, 2}, {Cite, kGap, Full, kGap, Sort}, {kGap}},
         {"no second gap", Sort, {one, 3}, {one, 4}, start, {kGap}},
+        {"no gap beside the row's own", kGap, {one, 2}, {one, 4}, start, {kGap}},
         {"refused move keeps its source", kGap, {one, 2}, {two, 0}, start, {kGap}},
         {"other row", Full, {one, 1}, {two, 0}, {Cite, kGap, Sort}, {Full}},
         {"off", Cite, {one, 0}, {}, {Full, kGap, Sort}, {kGap}},
