@@ -31,15 +31,23 @@ Expansion ExpandEnvironmentPath(QString& path)
         const qsizetype close = open < 0 ? -1 : path.indexOf('%', open + 1);
         if (close < 0)
             break;
-        if (const auto value = FindEnvironmentVariable(path.mid(open + 1, close - open - 1))) {
-            result += path.mid(position, open - position) + *value;
+        // Each piece is measured as it is added, so that a result that is already too long is reported
+        // before a later reference that is not set.
+        result += path.mid(position, open - position);
+        if (result.size() > kMaxPathLength)
+            return Expansion::TooLong;
+        const QString name = path.mid(open + 1, close - open - 1);
+        if (const auto value = FindEnvironmentVariable(name)) {
+            result += *value;
             position = close + 1;
         } else if (std::exchange(spareSign, false)) {
-            result += path.mid(position, close - position);
+            result += '%' + name;
             position = close;
         } else {
             return Expansion::NotSet;
         }
+        if (result.size() > kMaxPathLength)
+            return Expansion::TooLong;
     }
     result += path.mid(position);
     if (result.size() > kMaxPathLength)

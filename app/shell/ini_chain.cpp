@@ -10,6 +10,8 @@
 #include "platform/drives.h"
 #include "platform/environment.h"
 
+#include <optional>
+
 namespace korva {
 namespace {
 
@@ -39,9 +41,12 @@ ConfiguredPath InAdminIni(const char* key, PathKind kind = PathKind::File)
     return {AdminIni(), kIniPaths, key, kind};
 }
 
-Requirement RequireLinks(ConfiguredPath::Result tolerated)
+// Of one kind only, when that is given.
+Requirement RequireLinks(ConfiguredPath::Result tolerated, std::optional<PathKind> kind = {})
 {
     for (const Link& link : kLinks) {
+        if (kind && link.kind != *kind)
+            continue;
         const Requirement result =
             RequireConfiguredPath(InAdminIni(link.key, link.kind), Paths().*link.path, tolerated);
         if (result != Requirement::Met)
@@ -54,7 +59,10 @@ Requirement RequireLinks(ConfiguredPath::Result tolerated)
 Requirement CheckInstallation()
 {
     QString checkFile;
-    Requirement result = RequireLinks(Missing);
+    // The files come before the directory here.
+    Requirement result = RequireLinks(Missing, PathKind::File);
+    if (result == Requirement::Met)
+        result = RequireLinks(Missing, PathKind::Directory);
     if (result == Requirement::Met)
         result = RequireConfiguredPath(InAdminIni("CheckFile"), checkFile, Missing);
     if (result == Requirement::Met &&

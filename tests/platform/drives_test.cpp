@@ -51,6 +51,7 @@ TEST(Environment, ExpandsReferences)
         {"%unset%other%", Expansion::NotSet, "%unset%other%"},
         {"%base%" + fill, Expansion::Done, "C:\\DATA" + fill},
         {"%base%x" + fill, Expansion::TooLong, "%base%x" + fill},
+        {"%base%x" + fill + "%unset%", Expansion::TooLong, "%base%x" + fill + "%unset%"},
     };
     for (auto [path, result, expanded] : cases) {
         EXPECT_EQ(ExpandEnvironmentPath(path), result);

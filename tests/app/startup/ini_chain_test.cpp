@@ -117,6 +117,12 @@ TEST_F(IniChain, ANetworkInstallationRepairsAndUpgradesItself)
     ASSERT_TRUE(Read());
     EXPECT_THAT(GetFile("C:\\USERS\\ANN\\SESSION.INI"), Has("[SESSION]"));
     EXPECT_TRUE(FileExists("C:\\KORVA\\COMM\\CONNMGR.INI"));
+
+    // The check looks at the files before the directory, and a blank one is beyond repair: no upgrade runs.
+    kShippedAdmin.Write(kIniPaths, {{"ImagePrefs", ""}, {"ComSetupData", "C:\\KORVA\\GONE"}});
+    user_.ExpectBox("Label: \tImagePrefs");
+    EXPECT_FALSE(Read());
+    EXPECT_FALSE(PathExists("C:\\KORVA\\GONE"));
 }
 
 TEST_F(IniChain, TheCheckFileListsWhatIsMissing)
