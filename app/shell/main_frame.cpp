@@ -297,9 +297,13 @@ bool CMainFrame::OnHelpCommand(Command command)
 
 void CMainFrame::customEvent(QEvent* event)
 {
-    if (const auto* posted = As<PostedCommand>(event))
-        OnCommand(posted->command);
-    else if (const auto* received = As<UWM_COMMDATA>(event))
+    if (const auto* posted = As<PostedCommand>(event)) {
+        // A key or a button may bring a command whose item has gone grey: it is refused as the menu would.
+        if (!menu_.Allows(posted->command))
+            Beep();
+        else
+            OnCommand(posted->command);
+    } else if (const auto* received = As<UWM_COMMDATA>(event))
         signOn_.AfterConnecting([this, data = received->data] { stream_.Process(data); });
     else if (const auto* failure = As<LinkFailure>(event))
         signOn_.AfterConnecting([this, message = failure->message] { link_.OnLinkFailure(message); });

@@ -1,5 +1,7 @@
 #include "tests/sandbox/desktop.h"
 
+#include <X11/XKBlib.h>
+
 namespace korva::test {
 
 SessionBus::SessionBus()
@@ -40,6 +42,34 @@ void Display::Press(const QString& window, const QStringList& keys)
     if (!WaitFor(focused))
         qFatal("Window %s did not get the keyboard", qPrintable(window));
     Do(QStringList{"key"} + keys);
+}
+
+// A client sees the bell only through the keyboard extension, which tells it of every ring.
+Bell::Bell() : connection_(XOpenDisplay(nullptr), XCloseDisplay)
+{
+    int event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (!connection_ || !XkbQueryExtension(connection_.get(), nullptr, &event, &error, &major, &minor) ||
+        !XkbSelectEvents(connection_.get(), XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask))
+        qFatal("The display does not tell of its bell");
+    XSync(connection_.get(), False);
+}
+
+Bell::~Bell() = default;
+
+bool Bell::HasRung()
+{
+    bool rung = false;
+    while (XPending(connection_.get()) > 0) {
+        XEvent event;
+        XNextEvent(connection_.get(), &event);
+        rung = true;
+    }
+    return rung;
+}
+
+bool Bell::WaitForRing()
+{
+    return WaitFor([this] { return HasRung(); });
 }
 
 } // namespace korva::test

@@ -3,6 +3,10 @@
 
 #include "tests/sandbox/sandbox.h"
 
+#include <memory>
+
+struct _XDisplay;
+
 namespace korva::test {
 
 // Sets DBUS_SESSION_BUS_ADDRESS, for this process too.
@@ -32,6 +36,21 @@ public:
 private:
     Process server_;
     Process windowManager_;
+};
+
+// Hears the bell of the display, from when it is made. Make it after the Display.
+class Bell {
+public:
+    Bell();
+    ~Bell();
+
+    // Whether the bell has rung since it was made or last asked, waiting for it if need be.
+    [[nodiscard]] bool WaitForRing();
+    // Whether it has rung, without waiting.
+    [[nodiscard]] bool HasRung();
+
+private:
+    std::unique_ptr<_XDisplay, int (*)(_XDisplay*)> connection_;
 };
 
 } // namespace korva::test

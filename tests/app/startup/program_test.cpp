@@ -56,6 +56,30 @@ TEST_F(Program, KeepsItsPlaceAndClosesTheNamedWindowsAtExit)
     EXPECT_TRUE(WaitFor([&] { return other.state() == QProcess::NotRunning; }));
 }
 
+TEST_F(Program, RingsTheBellForAKeyWhoseFrameCommandIsGrey)
+{
+    InstallDrive();
+    Process host;
+    const QString port =
+        host.StartAndReadLine(InstalledProgram("korva-host"), {"--port", "0"}).section(':', -1);
+    Profile("C:\\KORVA\\COMM\\connections.ini").Write("Connection1", "Target", port);
+    PutFile("C:\\KORVA\\KEYS\\STANDARD.KEY", "120 0 0 0 32793\r\n"); // F9: Communications
+    const QString frame = Start();
+    Bell bell;
+    Display::Press(frame, {"alt+f", "g"});
+    const auto status = [] {
+        return test::Run("gdbus", {"call", "--session", "--dest", "org.korva.KORVA", "--object-path",
+                                   "/System", "--method", "org.korva.Dde.Request", "STATUS"})
+            .output;
+    };
+    ASSERT_TRUE(WaitFor([&] { return status().contains("Ready"); }));
+
+    (void)bell.HasRung();
+    Display::Press(frame, {"F9"});
+    EXPECT_TRUE(bell.WaitForRing()) << "on line, Communications is grey";
+    EXPECT_EQ(Display::FindWindows("^Communications"), QStringList());
+}
+
 TEST_F(Program, FailsAfterTheFatalMessage)
 {
     PutFile(kWinIniPath, "[Korva/Velmo Version 4.0]\nadmin path=C:\\NONE.INI");
