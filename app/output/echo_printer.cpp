@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <optional>
 #include <utility>
 
 namespace korva {
@@ -18,14 +19,36 @@ QString Centred(const QString& text, int columns)
     return text.size() < columns ? QString((columns - text.size()) / 2, ' ') + text : text.left(columns - 1);
 }
 
+std::optional<QString> CodeText(QChar letter, const QDateTime& now, int pageNumber)
+{
+    switch (letter.toLower().unicode()) {
+    case 't':
+        return QLocale::c().toString(now, "hh:mm:ss AP");
+    case 'd':
+        return QLocale::c().toString(now, "MM/dd/yy");
+    case 'p':
+        return QString::number(pageNumber);
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
+// One scan from the left: after an '&', a code letter is replaced with the '&', and any other character is
+// ordinary text, so that "&&p" stays as it is.
 QString ExpandPageCodes(const QString& text, const QDateTime& now, int pageNumber)
 {
-    return QString(text)
-        .replace("&t", QLocale::c().toString(now, "hh:mm:ss AP"), Qt::CaseInsensitive)
-        .replace("&d", QLocale::c().toString(now, "MM/dd/yy"), Qt::CaseInsensitive)
-        .replace("&p", QString::number(pageNumber), Qt::CaseInsensitive);
+    QString expanded;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] != '&' || at + 1 == text.size()) {
+            expanded += text[at];
+            continue;
+        }
+        const auto value = CodeText(text[++at], now, pageNumber);
+        expanded += value ? *value : text.mid(at - 1, 2);
+    }
+    return expanded;
 }
 
 bool CEchoPrinter::Open(QWidget* owner)

@@ -82,10 +82,16 @@ TEST_F(Printing, AFileIsPrintedAsTextAndAFailureIsReported)
 TEST(PageCodes, AreExpanded)
 {
     const auto at = [](int hour) { return QDateTime({2026, 3, 4}, {hour, 5, 9}); };
-    EXPECT_EQ(ExpandPageCodes("&d &P &q &&p &", at(0), 7), "03/04/26 7 &q &7 &");
-    EXPECT_EQ(ExpandPageCodes("&t", at(0), 1), "12:05:09 AM");
-    EXPECT_EQ(ExpandPageCodes("&T", at(12), 1), "12:05:09 PM");
-    EXPECT_EQ(ExpandPageCodes("&t", at(13), 1), "01:05:09 PM");
+    const std::tuple<QString, int, QString> cases[] = {
+        {"&d &P &q &&p &", 0, "03/04/26 7 &q &&p &"},
+        {"&&&p&&&", 0, "&&7&&&"},
+        {"page &p&p", 0, "page 77"},
+        {"&t", 0, "12:05:09 AM"},
+        {"&T", 12, "12:05:09 PM"},
+        {"&t", 13, "01:05:09 PM"},
+    };
+    for (const auto& [text, hour, expanded] : cases)
+        EXPECT_EQ(ExpandPageCodes(text, at(hour), 7), expanded) << text.toStdString();
 }
 
 TEST_F(Printing, PrinterOnKeepsScreensWholeBetweenHeaderAndFooter)
