@@ -34,9 +34,19 @@ constexpr TypedCommand kTypedCommands[] = {
     {"LIBRARY", ".CL", true}, {"NEXTPAGE", ".np", false}, {"NEXTDOC", ".nd", false},
 };
 
-constexpr std::pair<const char*, DdeCommand> kSessionJobs[] = {
-    {"CLIENT", DdeCommand::Client},   {"SIGNOFF", DdeCommand::SignOff}, {"CLIPPAGE", DdeCommand::ClipPage},
-    {"CLIPDOC", DdeCommand::ClipDoc}, {"PAGE", DdeCommand::Page},       {"DOWNLOAD", DdeCommand::Download},
+struct SessionJob {
+    const char* name;
+    DdeCommand job;
+    bool sends = true;
+};
+
+constexpr SessionJob kSessionJobs[] = {
+    {"CLIENT", DdeCommand::Client},
+    {"SIGNOFF", DdeCommand::SignOff},
+    {"CLIPPAGE", DdeCommand::ClipPage, false},
+    {"CLIPDOC", DdeCommand::ClipDoc, false},
+    {"PAGE", DdeCommand::Page},
+    {"DOWNLOAD", DdeCommand::Download},
 };
 
 std::optional<QString> DownloadDirectory()
@@ -69,18 +79,20 @@ bool ExecuteInSession(CChildFrame& session, const ExecuteCommand& command)
 {
     if (command.name == "DOWNLOADCANCEL")
         return session.OnDdeExecute(DdeCommand::DownloadCancel);
-    // Off line, sending would show a message box, for which the caller would have to wait.
-    if (session.IsBusy() || !Status().online)
+    if (session.IsBusy())
         return false;
+    // Off line, sending would show a message box, for which the caller would have to wait.
+    const bool canSend = Status().online;
     for (const TypedCommand& typed : kTypedCommands) {
         if (command.name == typed.name) {
-            session.TypeText(typed.text + (typed.takesArguments ? command.arguments : ""), true);
-            return true;
+            if (canSend)
+                session.TypeText(typed.text + (typed.takesArguments ? command.arguments : ""), true);
+            return canSend;
         }
     }
-    for (const auto& [name, job] : kSessionJobs) {
-        if (command.name == name)
-            return session.OnDdeExecute(job, command.arguments);
+    for (const SessionJob& job : kSessionJobs) {
+        if (command.name == job.name)
+            return (canSend || !job.sends) && session.OnDdeExecute(job.job, command.arguments);
     }
     return false;
 }

@@ -1,11 +1,14 @@
 // The client, driven from outside with gdbus.
 #include "app/support/logon_id.h"
+#include "platform/drives.h"
 #include "tests/app/client_fixture/client.h"
 #include "tests/tools/practice_host_fixture/practice_host.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QListWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace korva::test {
 namespace {
@@ -149,6 +152,37 @@ TEST(Dde, SignsOnAndSendsEachCommandOnlyWhileTheSessionIsReady)
     ASSERT_TRUE(Execute("[DOWNLOAD(0,1,0,1,0)]"));
     EXPECT_EQ(host.NextCommand(), ".so");
     EXPECT_TRUE(Execute("[DOWNLOADCANCEL()]")) << "also while busy";
+}
+
+TEST(Dde, CopiesThePageButSendsNothingWhileDialing)
+{
+    // A gateway holds the sign-on in the logon script until it has asked for the user name and password.
+    QTcpServer gateway;
+    ASSERT_TRUE(gateway.listen(QHostAddress::LocalHost));
+    InstallDrive();
+    Profile("C:\\KORVA\\COMM\\connections.ini")
+        .Write("Connection1",
+               {{"Target", QString::number(gateway.serverPort())}, {"NetworkName", "Login Prompt"}});
+    User user;
+    Client client({"/D"});
+    QObject::connect(&gateway, &QTcpServer::newConnection, [&] {
+        EXPECT_EQ(Request("STATUS"), "Dialing");
+        for (const char* command : {"[CLIPPAGE(C:\\DIALING.TXT)]", "[CLIPPAGE()]", "[CLIPDOC()]"})
+            EXPECT_TRUE(Execute(command)) << command;
+        EXPECT_TRUE(QFile::exists(ToNativePath("C:\\DIALING.TXT")));
+        for (const char* command : {"[NEXTPAGE()]", "[PAGE(1)]", "[SIGNOFF()]"})
+            EXPECT_FALSE(Execute(command)) << command;
+
+        QTcpSocket* line = gateway.nextPendingConnection();
+        QObject::connect(line, &QTcpSocket::readyRead,
+                         [line, prompts = QByteArrayList{"connected", "password:"}]() mutable {
+                             if (line->readAll().contains('\r') && !prompts.isEmpty())
+                                 line->write(prompts.takeLast());
+                         });
+        line->write("login:");
+    });
+    client.Do(Command::SignOn);
+    EXPECT_TRUE(WaitFor([] { return Status().online; }));
 }
 
 TEST(Dde, ChangesTheClientAndTheIdentifier)
