@@ -4,11 +4,12 @@
 #include "platform/desktop/x11.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace korva {
 namespace {
@@ -72,8 +73,11 @@ void AddStretching(QStatusBar& bar, QLabel* pane)
 
 } // namespace
 
-StatusPanes::StatusPanes(QStatusBar& infoBar, QStatusBar& statusBar)
-    : statusBar_(statusBar), capsLock_(MakePane("capsLockPane")), numLock_(MakePane("numLockPane"))
+StatusPanes::StatusPanes(QStatusBar& infoBar, QStatusBar& statusBar, Clock clock)
+    : statusBar_(statusBar),
+      clock_(std::move(clock)),
+      capsLock_(MakePane("capsLockPane")),
+      numLock_(MakePane("numLockPane"))
 {
     for (std::size_t index = 0; index < panes_.size(); ++index)
         panes_[index] = MakePane(kStatusPaneTable[index].name);
@@ -81,6 +85,9 @@ StatusPanes::StatusPanes(QStatusBar& infoBar, QStatusBar& statusBar)
     frameTimer_.setSingleShot(true);
     frameTimer_.setInterval(kDisplayFrame);
     frameTimer_.callOnTimeout(this, [this] { Freeze(statusBar_, false); });
+    midnightTimer_.setSingleShot(true);
+    midnightTimer_.setTimerType(Qt::PreciseTimer);
+    midnightTimer_.callOnTimeout(this, &StatusPanes::UpdateDatePane);
 
     infoBar.setSizeGripEnabled(false);
     for (const Pane pane : {Pane::Client, Pane::LibraryFile}) {
@@ -119,9 +126,13 @@ void StatusPanes::ShowIndicator(Pane pane, bool on)
     panes_[Index(pane)]->setText(on ? kStatusPaneTable[Index(pane)].prefix : "");
 }
 
+// Also at midnight, so that a client left running overnight shows the new day.
 void StatusPanes::UpdateDatePane()
 {
-    SetPaneText(Pane::Date, QDate::currentDate().toString("dddd, MMMM dd, yyyy"));
+    const QDateTime now = clock_();
+    SetPaneText(Pane::Date, now.date().toString("dddd, MMMM dd, yyyy"));
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
+    midnightTimer_.start(std::chrono::milliseconds(std::max<qint64>(now.msecsTo(midnight), 0)));
 }
 
 // The lock keys are read when they may have changed, so that an idle client has no timer running.

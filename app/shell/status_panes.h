@@ -3,9 +3,11 @@
 
 #include "app/commands/command_states.h"
 
+#include <QDateTime>
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QStatusBar;
@@ -14,7 +16,10 @@ namespace korva {
 
 class StatusPanes : public QObject {
 public:
-    StatusPanes(QStatusBar& infoBar, QStatusBar& statusBar);
+    using Clock = std::function<QDateTime()>;
+
+    // The date pane follows the clock's date, turning over at its midnight.
+    StatusPanes(QStatusBar& infoBar, QStatusBar& statusBar, Clock clock = &QDateTime::currentDateTime);
 
     // Shows the pane's prefix, then the text.
     void SetPaneText(Pane pane, const QString& text);
@@ -29,7 +34,9 @@ private:
     void LimitRepaints();
 
     QStatusBar& statusBar_;
+    Clock clock_;
     QTimer frameTimer_;
+    QTimer midnightTimer_;
     std::array<QLabel*, 7> panes_;
     QLabel* capsLock_;
     QLabel* numLock_;

@@ -5,9 +5,11 @@
 #include "tests/sandbox/desktop.h"
 #include "tests/support/testing.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTextBrowser>
 
 namespace korva::test {
@@ -91,6 +93,18 @@ TEST_F(MainFrame, AllCommandsListsWhatCanRunAndRunsTheChoice)
     });
     Child<QAction>(frame, "All Commands").trigger();
     EXPECT_TRUE(WaitFor([&] { return !frame.isVisible(); }));
+}
+
+TEST(StatusBar, TurnsToTheNewDateAtMidnight)
+{
+    QStatusBar infoBar, statusBar;
+    QElapsedTimer running;
+    running.start();
+    const QDateTime start({2026, 3, 3}, {23, 59, 59, 800});
+    const StatusPanes panes(infoBar, statusBar, [&] { return start.addMSecs(running.elapsed()); });
+    const QLabel& date = Child<QLabel>(statusBar, "datePane");
+    EXPECT_EQ(date.text(), "Tuesday, March 03, 2026");
+    EXPECT_TRUE(WaitFor([&] { return date.text() == "Wednesday, March 04, 2026"; }));
 }
 
 } // namespace korva::test
