@@ -44,6 +44,7 @@ public:
     bool OnCommand(Command command) override;
     SessionImages& Images() { return images_; }
     Diary& SessionDiary() { return diary_; }
+    const Recording& SessionRecording() const { return recording_; }
 
     SessionScreen& Screen() override { return screen_; }
     void SendString(const QString& text, Command command = Command::None,

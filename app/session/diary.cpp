@@ -69,9 +69,9 @@ void Diary::OnChange(Change change)
     AddDiaryEntry(kEntries[static_cast<int>(change)]);
 }
 
-bool SaveLinesToDiary(const QStringList& lines)
+bool SaveLinesToDiary(const QStringList& lines, const QString& recordingFile)
 {
-    const QString path = ChooseDiaryFile(kDiary, IfExists::Append, {}, nullptr);
+    const QString path = ChooseDiaryFile(kDiary, IfExists::Append, recordingFile, nullptr);
     return !path.isEmpty() && AppendToFile(path, Entries(lines).toUtf8());
 }
 

@@ -20,7 +20,8 @@ private:
     void OnChange(Change change) override;
 };
 
-// For when no diary is being kept: asks for a diary file and appends the lines as entries.
-bool SaveLinesToDiary(const QStringList& lines);
+// For when no diary is being kept: asks for a diary file, other than the session's recording file, and
+// appends the lines as entries.
+bool SaveLinesToDiary(const QStringList& lines, const QString& recordingFile);
 
 } // namespace korva

@@ -182,7 +182,7 @@ bool CMainFrame::SaveMessageLines(const QStringList& lines)
     CChildFrame* session = SessionWindow();
     if (session && session->SessionDiary().IsActive())
         return session->SessionDiary().AddDiaryLines(lines);
-    return SaveLinesToDiary(lines);
+    return SaveLinesToDiary(lines, session ? session->SessionRecording().Path() : QString());
 }
 
 bool CMainFrame::OnCommand(Command command)

@@ -74,7 +74,7 @@ TEST_F(SessionFiles, TheDiaryTakesEntriesAndCopiesOnlyWhileItRuns)
               ">Diary Paused\r\n>Diary Stopped\r\n");
 
     user.ExpectFileDialog(kDiary);
-    EXPECT_TRUE(SaveLinesToDiary({"one", "two"}));
+    EXPECT_TRUE(SaveLinesToDiary({"one", "two"}, {}));
     EXPECT_THAT(DiaryText(), Has("Stopped\r\n>one\r\n>two\r\n"));
 }
 
@@ -112,6 +112,14 @@ TEST_F(SessionFiles, TheChooserAsksAgainUntilAFileWillDo)
     user.ExpectDialog("fileExists", [](QDialog& dialog) { Click(dialog, "replace"); });
     Do(DiaryStart);
     EXPECT_EQ(DiaryText(), ">Diary Started\r\n");
+
+    // The Messages window's lines, saved while the session records.
+    user.ExpectFileDialog(kRecording);
+    user.ExpectBox("currently open session record file");
+    user.ExpectFileDialog(kDiary);
+    EXPECT_TRUE(SaveLinesToDiary({"saved"}, recording.Path()));
+    EXPECT_EQ(DiaryText(), ">Diary Started\r\n>saved\r\n");
+    EXPECT_THAT(GetFile(kRecording), testing::Not(Has("saved")));
 }
 
 TEST_F(SessionFiles, AFileThatCannotBeWrittenIsClosedWithOneMessage)
