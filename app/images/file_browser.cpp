@@ -72,7 +72,8 @@ FileBrowser::FileBrowser(const QString& directory)
     path_->setTextFormat(Qt::PlainText);
     path_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     for (const QChar letter : AvailableDrives())
-        drives_->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), letter + QString(':'));
+        drives_->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), QString("[-%1-]").arg(letter),
+                         letter + QString(':'));
 
     auto* heading = new QHBoxLayout;
     auto* grid = new QGridLayout(this);
@@ -92,7 +93,8 @@ FileBrowser::FileBrowser(const QString& directory)
 
     connect(directories_, &QListWidget::itemDoubleClicked, this,
             [this](const QListWidgetItem* item) { Browse(item->text()); });
-    connect(drives_, &QComboBox::textActivated, this, &FileBrowser::Browse);
+    connect(drives_, &QComboBox::activated, this,
+            [this](int index) { Browse(drives_->itemData(index).toString()); });
 
     QString start = directory;
     for (qsizetype levels = directory.count('\\'); !ChangeDirectory(start); start = JoinPath(start, "..")) {
@@ -110,7 +112,7 @@ bool FileBrowser::ChangeDirectory(const QString& path)
     const bool listable = info.isDir() && info.isReadable();
     if (listable)
         directory_ = target;
-    drives_->setCurrentText(directory_.left(kDriveLength));
+    drives_->setCurrentIndex(drives_->findData(directory_.left(kDriveLength)));
     if (!listable)
         return false;
 

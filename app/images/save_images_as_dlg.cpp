@@ -9,9 +9,10 @@
 #include "platform/drives.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -22,6 +23,16 @@ namespace {
 enum Column { kName, kType, kDirectory };
 
 constexpr int kWidthInCharacters = 80;
+// Its words stand over the columns, as in a listing.
+constexpr char kHeading[] = "&Name                  Type     Directory";
+
+// Where the column begins under the heading, in pixels of the font.
+int ColumnStart(Column column, const QFontMetrics& metrics)
+{
+    constexpr const char* kWords[] = {"Name", "Type", "Directory"};
+    const QString heading = QString(kHeading).remove('&');
+    return metrics.horizontalAdvance(heading.left(heading.indexOf(kWords[column])));
+}
 
 } // namespace
 
@@ -31,11 +42,16 @@ CSaveImagesAsDlg::CSaveImagesAsDlg(const CImageManager& manager, SaveList entrie
       entries_(std::move(entries)),
       list_(Named<QTreeWidget>("files"))
 {
-    list_->setHeaderLabels({"Name", "Type", "Directory"});
-    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const QFont listing = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFontMetrics metrics(listing);
+    list_->setFont(listing);
+    list_->setColumnCount(3);
+    list_->setHeaderHidden(true);
+    list_->setColumnWidth(kName, ColumnStart(kType, metrics) - ColumnStart(kName, metrics));
+    list_->setColumnWidth(kType, ColumnStart(kDirectory, metrics) - ColumnStart(kType, metrics));
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->setMinimumWidth(kWidthInCharacters * fontMetrics().averageCharWidth());
+    list_->setMinimumWidth(metrics.horizontalAdvance(QString(kWidthInCharacters, ' ')));
     for (qsizetype row = 0; row < entries_.size(); ++row)
         new QTreeWidgetItem(list_);
     ShowEntries();
@@ -52,8 +68,11 @@ CSaveImagesAsDlg::CSaveImagesAsDlg(const CImageManager& manager, SaveList entrie
     connect(list_, &QTreeWidget::itemSelectionChanged, this,
             [this, change] { change->setEnabled(!SelectedRows().isEmpty()); });
 
-    auto* heading = new QLabel("The images will be saved under these &names:");
+    auto* heading = new QLabel(kHeading);
+    heading->setFont(listing);
     heading->setBuddy(list_);
+    // In line with the text of the lines, which stands a little in from the list's frame.
+    heading->setIndent(list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(list_);

@@ -48,7 +48,7 @@ CCustomizeToolbarDlg::CCustomizeToolbarDlg(const QList<CCmdToolBar*>& toolbars, 
     grid->addWidget(categories, 0, 0);
     grid->addWidget(palette, 0, 1);
     grid->addWidget(new QLabel("Select a category, then click a button to see its description. \n"
-                               "Drag buttons to Toolbar to add, drag buttons off Toolbar to remove."),
+                               " Drag buttons to Toolbar to add, drag buttons off Toolbar to remove."),
                     1, 0, 1, 2);
     grid->addWidget(MakeDescription(), 2, 0, 1, 2);
     grid->addWidget(MakeButtonHelp(), 3, 0, 1, 2);
@@ -89,7 +89,7 @@ void CCustomizeToolbarDlg::Place()
 QWidget* CCustomizeToolbarDlg::MakeDescription()
 {
     description_->setTextFormat(Qt::PlainText);
-    auto* group = new QGroupBox("Description");
+    auto* group = new QGroupBox(" Description ");
     (new QVBoxLayout(group))->addWidget(description_);
     return group;
 }
