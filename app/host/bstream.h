@@ -7,7 +7,8 @@
 
 namespace korva {
 
-// The result does not depend on how the bytes are cut into blocks.
+// The result does not depend on how the bytes are cut into blocks, except that an image frame takes what
+// follows it in its block as its own.
 class CBstream {
 public:
     explicit CBstream(HostSender send);

@@ -43,22 +43,20 @@ int Number(QByteArrayView digits)
     return LeadingNumber(QString::fromLatin1(digits));
 }
 
+// A field whose length is negative or runs past the end ends the scan, and those before it count.
 class HeaderFields {
 public:
     explicit HeaderFields(QByteArrayView header)
     {
         QByteArrayView rest = header.sliced(std::min(kHeaderLengthDigits, header.size()));
-        while (rest.size() >= kFieldPrefix && wellFormed_) {
+        while (rest.size() >= kFieldPrefix) {
             const int length = Number(rest.sliced(1, 2));
-            wellFormed_ = length >= 0 && kFieldPrefix + length <= rest.size();
-            if (wellFormed_) {
-                fields_.push_back({rest.front(), rest.sliced(kFieldPrefix, length)});
-                rest = rest.sliced(kFieldPrefix + length);
-            }
+            if (length < 0 || kFieldPrefix + length > rest.size())
+                break;
+            fields_.push_back({rest.front(), rest.sliced(kFieldPrefix, length)});
+            rest = rest.sliced(kFieldPrefix + length);
         }
     }
-
-    bool IsWellFormed() const { return wellFormed_; }
 
     // The first field with the code counts.
     std::optional<QString> GetHeaderField(char code) const
@@ -72,7 +70,6 @@ public:
 
 private:
     QVarLengthArray<std::pair<char, QByteArrayView>, std::size(kOlsFields)> fields_;
-    bool wellFormed_ = true;
 };
 
 } // namespace
@@ -87,8 +84,6 @@ std::optional<OlsInfo> ParseEscSHeader(QByteArrayView header)
     if (header.size() <= kHeaderLengthDigits || !header.endsWith('<'))
         return std::nullopt;
     const HeaderFields fields(header);
-    if (!fields.IsWellFormed())
-        return std::nullopt;
     OlsInfo info;
     for (const OlsField& field : kOlsFields)
         info.*field.member = fields.GetHeaderField(field.code);
@@ -112,7 +107,7 @@ std::optional<FrameHeader> ParseEscIHeader(QByteArrayView header)
     const HeaderFields fields(header);
     const auto number = [&](char code) { return LeadingNumber(fields.GetHeaderField(code).value_or("")); };
     const FrameHeader frame{number('A') != 0 ? number('A') : FrameHeader::kData, number('D'), number('Z')};
-    return fields.IsWellFormed() && frame.dataLength >= 0 ? std::optional(frame) : std::nullopt;
+    return frame.dataLength >= 0 ? std::optional(frame) : std::nullopt;
 }
 
 std::optional<QString> GetSgmlData(QByteArrayView header, QByteArrayView tag)

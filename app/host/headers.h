@@ -14,7 +14,8 @@ inline constexpr QByteArrayView kBeginImageTag = "<BEGIN_IMAGE>";
 // Of the whole header that begins with these four bytes. Digits that make no sense count as 0.
 qsizetype HeaderLength(QByteArrayView start);
 
-// Nothing unless the header is well formed and ends in '<'.
+// Nothing unless the header ends in '<'. A field whose length runs past the end ends the header, and the
+// fields before it count.
 std::optional<OlsInfo> ParseEscSHeader(QByteArrayView header);
 QString DumpOlsInfo(const OlsInfo& info);
 
@@ -26,7 +27,7 @@ struct FrameHeader {
     int dataLength;
 };
 
-// Nothing unless the header is well formed.
+// Its fields are read as a screen header's. Nothing when the data length is negative.
 std::optional<FrameHeader> ParseEscIHeader(QByteArrayView header);
 
 // The text from the tag to the next '<'.

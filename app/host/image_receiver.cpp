@@ -22,13 +22,14 @@ constexpr int kApproxEscSLen = 6;
 struct Refusal {
     int code;
     Text message;
-    bool cancels = false;
+    bool cancels = false;         // the later frames of this retrieval are answered with a stop
+    bool closesRetrieval = false; // the retrieval dialog closes at once, not at the end of the screen
 };
 
 constexpr Refusal kRefusals[] = {
     {101, Text::ImageOutOfRange},
     {102, Text::ImageNumberOutOfRange},
-    {103, Text::ImageDownloadCancelled, true},
+    {103, Text::ImageDownloadCancelled, true, true},
     {104, Text::ImageNotAvailable},
     {105, Text::ImageTemporarilyUnavailable},
     {110, Text::ImageDownloadAborted, true},
@@ -104,7 +105,10 @@ void ImageReceiver::ProcessImageData(QByteArrayView& data)
     else
         GatherFrameData(data);
     if (active_)
-        StartFrameTimer();
+        return StartFrameTimer();
+    // The host sends nothing until the frame that ended the image is answered, so what follows it in its
+    // block belongs to it and is no screen text.
+    data = {};
 }
 
 void ImageReceiver::GatherEscIHeader(QByteArrayView& data)
@@ -248,10 +252,9 @@ void ImageReceiver::HandleFrameCode(const FrameHeader& header)
         ReportImageError(Text::InvalidFrameCode);
         return RequestDisconnect();
     }
-    if (refusal->cancels) {
-        imageDownloadCancelled_ = true;
+    if (refusal->closesRetrieval)
         PostCommandToFrame(Command::RetrieveImagesEnd);
-    }
+    imageDownloadCancelled_ |= refusal->cancels;
     Finish(kReplyGoOn);
     ReportImageError(refusal->message);
 }

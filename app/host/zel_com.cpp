@@ -20,13 +20,6 @@ constexpr std::int16_t kEventError = 2;
 
 CZelCom* instance = nullptr;
 
-const char* ClientTypeIdentifier(ConnectionType type)
-{
-    if (type == ConnectionType::Telnet)
-        return ".w40int";
-    return type >= ConnectionType::Tcp && type <= ConnectionType::X25 ? ".w40lan" : ".w40pc";
-}
-
 bool WantsBackup(QWidget* owner)
 {
     if (!AdminIni().Flag("Communications", "AttemptBackup", true))
@@ -47,6 +40,15 @@ CZelCom::CZelCom(CBstream& stream)
 CZelCom::~CZelCom()
 {
     instance = nullptr;
+}
+
+QString CZelCom::ClientTypeIdentifier(ConnectionType type) const
+{
+    if (!dotIdOverride_.isEmpty())
+        return dotIdOverride_;
+    if (type == ConnectionType::Telnet)
+        return ".w40int";
+    return type >= ConnectionType::Tcp && type <= ConnectionType::X25 ? ".w40lan" : ".w40pc";
 }
 
 bool CZelCom::Connect(QWidget* owner)
@@ -82,7 +84,7 @@ CZelCom::Attempt CZelCom::GetConnected(ConnectionEntry entry, QWidget* owner)
         ShowMessage(Text::NoDialInformation);
         return Attempt::Failed;
     }
-    dotId_ = dotIdOverride_.isEmpty() ? ClientTypeIdentifier(type) : dotIdOverride_;
+    dotId_ = ClientTypeIdentifier(type);
 
     ComErrorInfo error{};
     ComResult result = Dial(type, owner, error);

@@ -38,6 +38,8 @@ public:
     bool IsConnected() const { return connected_; }
     // Replaces the client-type identifier that the kind of connection would give; empty for none.
     void SetDotId(const QString& dotId) { dotIdOverride_ = dotId; }
+    // What the logon sends after the script, so that the host knows the kind of client and line.
+    QString ClientTypeIdentifier(ConnectionType type) const;
 
     // Frames and sends a command. False only when not connected: a failure is reported, and disconnects.
     bool Send(const QByteArray& text);

@@ -22,12 +22,13 @@ bool Caller::ParseCommandLine(const QStringList& arguments)
     const auto socketName = SwitchValue(arguments.value(0), "hwnd");
     if (!socketName)
         return ShowClientMessage(ClientText::BadCommandLine);
+    socketName_ = *socketName;
     blockName_ = SwitchValue(arguments.value(1), "mem").value_or(0);
 
-    if (*socketName == 0) {
+    if (socketName_ == 0) {
         ShowClientMessage(ClientText::InvalidWindow);
     } else {
-        socket_.connectToServer(QString::number(*socketName));
+        socket_.connectToServer(QString::number(socketName_));
         connect(&socket_, &QLocalSocket::disconnected, this, &Caller::Left);
     }
     return true;
@@ -35,23 +36,23 @@ bool Caller::ParseCommandLine(const QStringList& arguments)
 
 bool Caller::SendClientId(const QString& id)
 {
-    if (!socket_.waitForConnected())
+    if (socketName_ == 0)
         return ShowClientMessage(ClientText::AnswerNotSent);
-    if (blockName_ == 0)
-        return Send(ValidationAnswer::InLine, id);
-    if (!ClientIdBlock(blockName_).Write(id))
-        return ShowClientMessage(ClientText::BlockNotLocked);
-    return Send(ValidationAnswer::InBlock);
+    const bool delivered = blockName_ == 0
+                               ? Send(ValidationAnswer::InLine, id)
+                               : ClientIdBlock(blockName_).Write(id) && Send(ValidationAnswer::InBlock);
+    return delivered || ShowClientMessage(ClientText::AnswerNotDelivered);
 }
 
 void Caller::SendFailure()
 {
-    if (socket_.waitForConnected())
-        Send(ValidationAnswer::Failed);
+    Send(ValidationAnswer::Failed);
 }
 
 bool Caller::Send(ValidationAnswer kind, const QString& text)
 {
+    if (!socket_.waitForConnected())
+        return false;
     socket_.write(static_cast<char>(kind) + text.toLatin1() + '\n');
     return socket_.waitForBytesWritten();
 }

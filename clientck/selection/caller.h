@@ -26,6 +26,7 @@ private:
     bool Send(ValidationAnswer kind, const QString& text = {});
 
     QLocalSocket socket_;
+    int socketName_ = 0;
     int blockName_ = 0;
 };
 

@@ -23,7 +23,7 @@ constexpr Message kMessages[] = {
     {ClientText::NoSelection, "Error getting the listbox selection."},
     {ClientText::InvalidWindow, "Warning: The KORVA-VELMO window handle (on the command line) is invalid.",
      BoxIcon::None},
-    {ClientText::BlockNotLocked, "Error attempting to lock global memory."},
+    {ClientText::AnswerNotDelivered, "Error attempting to lock global memory."},
     {ClientText::BadCommandLine,
      "Fatal Error running the Client Validation program.\n\nThe command line did not have the correct number "
      "of parameters."},

@@ -15,7 +15,7 @@ enum class ClientText {
     DescriptionsCut = 107,
     NoSelection = 109,
     InvalidWindow = 110,
-    BlockNotLocked = 111,
+    AnswerNotDelivered = 111,
     BadCommandLine = 113,
     NoAdminIni = 114,
     NoClientIni = 115,

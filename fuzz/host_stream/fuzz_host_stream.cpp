@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace korva::fuzz {
@@ -20,6 +21,15 @@ QByteArray Interpret(const QByteArray& input, qsizetype blockSize)
     return session.log + session.replies.join();
 }
 
+// ESC I, also behind the prefixes that keep the escape open, and whatever bit 7 of each byte.
+bool MayStartImage(QByteArray input)
+{
+    static const QRegularExpression start("\x1B[A?]*I");
+    for (char& byte : input.replace('\xFE', ""))
+        byte &= 0x7F;
+    return start.match(QString::fromLatin1(input)).hasMatch();
+}
+
 } // namespace
 
 void TestOneInput(const QByteArray& input)
@@ -32,10 +42,9 @@ void TestOneInput(const QByteArray& input)
 
     const QByteArray whole = Interpret(input, input.size() + 1);
     const QByteArray cut = Interpret(input, 3);
-    // Only a frame that is too long can tell: its surplus is noticed when it comes in the same block. Its tag
-    // may be split by a pause.
-    Require(whole == cut || QByteArray(input).replace('\xFE', "").contains(kBeginImageTag),
-            "the cut does not matter");
+    // Only image frames can tell: a frame takes what follows it in its block as its own, as a surplus or as
+    // part of a frame that ended the image.
+    Require(whole == cut || MayStartImage(input), "the cut does not matter");
     Require(QDir(ToNativePath(Paths().tempImageDirectory)).isEmpty(), "no temporary file is left");
 }
 

@@ -88,6 +88,36 @@ TEST_F(ClientCheck, AnswersThroughTheCallersBlock)
     EXPECT_EQ(block.Read(), "1001-HARBOR");
 }
 
+TEST_F(ClientCheck, TellsTheUserWhenTheAnswerCannotBeDelivered)
+{
+    const QString nobody = "/HWND=" + QString::number(NewChannelName());
+    const QString noBlock = "-mem=" + QString::number(NewChannelName());
+    const ClientIdBlock block;
+    const struct {
+        QStringList arguments;
+        const char* before = nullptr;
+        const char* after = "Error attempting to lock global memory.";
+    } cases[] = {
+        {{nobody}},
+        {{nobody, "-mem=" + QString::number(block.Name())}},
+        {{"/HWND=" + server_.serverName(), noBlock}},
+        {{"/HWND=0"}, "window handle (on the command line) is invalid", "will not actually be sent"},
+    };
+    for (const auto& test : cases) {
+        if (test.before)
+            user_.ExpectBox(test.before);
+        user_.ExpectDialog("clientValidation", [](QDialog& dialog) { Click(dialog, "ok"); });
+        user_.ExpectBox(test.after);
+        EXPECT_TRUE(ClientValidationApp().InitInstance(test.arguments));
+        EXPECT_TRUE(user_.Done()) << test.arguments.join(' ').toStdString();
+    }
+    // The caller that was there heard nothing.
+    QLocalSocket* program = server_.nextPendingConnection();
+    ASSERT_TRUE(program);
+    EXPECT_TRUE(WaitFor([&] { return program->state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_EQ(program->readAll(), "");
+}
+
 TEST_F(ClientCheck, ReportsEachBrokenLinkToTheUserAndTheCaller)
 {
     const std::pair<std::function<void()>, QString> breakages[] = {

@@ -39,6 +39,8 @@ protected:
     {
         if (As<UWM_RETRANSMITFRAME>(event))
             session_.stream.Images().RetransmitImageFrame();
+        else if (const auto* posted = As<PostedCommand>(event))
+            retrievalEnded_ |= posted->command == Command::RetrieveImagesEnd;
     }
 
     void SetProgress(int percent, qint64, qint64) override { percents_ << percent; }
@@ -66,6 +68,7 @@ protected:
         "def}";
     RecordingSession session_;
     QList<int> percents_;
+    bool retrievalEnded_ = false;
 };
 
 } // namespace
@@ -145,20 +148,41 @@ TEST_F(ImageFrames, AreGivenUpWhenTheHostStaysSilent)
 
 TEST_F(ImageFrames, WithACodeAreAnsweredAndReported)
 {
-    const std::tuple<int, bool, QByteArray, QByteArray> cases[] = {
-        {101, false, kReplyGoOn, "{error 1}"}, {102, false, kReplyGoOn, "{error 2}"},
-        {103, false, kReplyGoOn, "{error 3}"}, {104, false, kReplyGoOn, "{error 4}"},
-        {105, false, kReplyGoOn, "{error 5}"}, {110, false, kReplyGoOn, "{error 90}"},
-        {106, true, kReplyGoOn, ""},           {106, false, kReplySendImage, ""},
+    struct CodeCase {
+        int code;
+        QByteArray reply;
+        QByteArray log;
+        bool cancels = false;
+        bool closesRetrieval = false;
+        bool held = false;
     };
-    for (const auto& [code, held, reply, log] : cases) {
-        session_.holdsImage = held;
-        session_.Feed("\033I" + CodeFrame(code));
-        EXPECT_THAT(std::exchange(session_.replies, {}), ElementsAre(reply)) << code;
-        EXPECT_EQ(std::exchange(session_.log, {}), log) << code;
+    const CodeCase cases[] = {
+        {101, kReplyGoOn, "{error 1}"},
+        {102, kReplyGoOn, "{error 2}"},
+        {103, kReplyGoOn, "{error 3}", true, true},
+        {104, kReplyGoOn, "{error 4}"},
+        {105, kReplyGoOn, "{error 5}"},
+        // The host has given up, and the dialog stays until the screen ends.
+        {110, kReplyGoOn, "{error 90}", true},
+        {106, kReplyGoOn, "", false, false, true},
+        {106, kReplySendImage, ""},
+    };
+    for (const CodeCase& test : cases) {
+        session_.holdsImage = test.held;
+        retrievalEnded_ = false;
+        // What follows such a frame in its block is part of it, and never reaches the screen.
+        session_.Feed("\033I" + CodeFrame(test.code) + "\033Cpainted");
+        EXPECT_THAT(std::exchange(session_.replies, {}), ElementsAre(test.reply)) << test.code;
+        EXPECT_EQ(std::exchange(session_.log, {}), test.log) << test.code;
+        EXPECT_EQ(retrievalEnded_, test.closesRetrieval) << test.code;
+        EXPECT_EQ(session_.stream.Images().IsCancelled(), test.cancels) << test.code;
     }
+    // A field that is cut short ends the header, and the code before it counts.
+    session_.Feed("\033I" + Counted(Field('A', "104") + "D99"));
+    EXPECT_EQ(std::exchange(session_.log, {}), "{error 4}");
+    session_.replies.clear();
 
-    session_.Feed("\033I" + CodeFrame(999));
+    session_.Feed("\033I" + CodeFrame(999) + "painted");
     EXPECT_EQ(session_.log, "{error 20092}");
     EXPECT_TRUE(Status().disconnectRequested);
     session_.stream.ResetOnDisconnect();
@@ -178,8 +202,11 @@ TEST_F(ImageFrames, StopAfterCancelButNotInTheNextRequest)
     EXPECT_THAT(session_.replies, ElementsAre(kReplyGoOn, kReplyStop, kReplyGoOn, kReplyGoOn));
 }
 
-TEST_F(ImageFrames, BeyondTheAnnouncedSizeOrOnAFullDiskStopTheImage)
+TEST_F(ImageFrames, TooLargeOrBeyondTheAnnouncedSizeOrOnAFullDiskStopTheImage)
 {
+    session_.Feed("\033I" + DataFrame(ImageTags(6) + "\033Cpainted", CCharBuf::kLimit + 1));
+    EXPECT_THAT(LastMessageLine(), Has("more than 16 MB"));
+
     session_.Feed(kFirstHalf);
     session_.Feed(kFrameSeparator + DataFrame("defg"));
     EXPECT_THAT(LastMessageLine(), Has("larger than"));
@@ -194,7 +221,7 @@ TEST_F(ImageFrames, BeyondTheAnnouncedSizeOrOnAFullDiskStopTheImage)
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_EQ(LastMessageLine(), "Unable to write to the temporary image file.");
 
-    EXPECT_THAT(session_.replies, ElementsAre(kReplyGoOn, kReplyStop, kReplyGoOn, kReplyStop));
+    EXPECT_THAT(session_.replies, ElementsAre(kReplyStop, kReplyGoOn, kReplyStop, kReplyGoOn, kReplyStop));
     EXPECT_EQ(session_.log, "");
 }
 

@@ -1,0 +1,64 @@
+// The link and the stream with the whole client, over a real socket to a host that sends what a test gives
+// it.
+#include "app/host/zel_com.h"
+#include "tests/app/client_fixture/client.h"
+#include "tests/app/host_fakes/host_bytes.h"
+
+#include <QListWidget>
+
+namespace korva::test {
+namespace {
+
+QString MessageLines()
+{
+    QStringList lines;
+    if (const QWidget* window = FindWindow("messages")) {
+        for (const QListWidgetItem* item :
+             Child<QListWidget>(*window, "lines").findItems("", Qt::MatchContains))
+            lines << item->text();
+    }
+    return lines.join('\n');
+}
+
+class OverALine : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(client.SignOn() && client.Show(host, Screen("Before"))); }
+
+    ScriptedHost host;
+    Client client;
+    User user;
+};
+
+} // namespace
+
+TEST_F(OverALine, AFrameThatEndsTheImageTakesTheRestOfItsBlock)
+{
+    const struct {
+        QByteArray frame;
+        const char* reply;
+        const char* box = nullptr;
+        const char* messageLine = nullptr;
+    } cases[] = {
+        {CodeFrame(104), kReplyGoOn, "The image is not available."},
+        {CodeFrame(110), kReplyGoOn, "aborted the image download"},
+        {DataFrame(ImageTags(6), CCharBuf::kLimit + 1), kReplyStop, nullptr, "more than 16 MB in one piece"},
+    };
+    for (const auto& test : cases) {
+        if (test.box)
+            user.ExpectBox(test.box);
+        // One write, which reaches the client as one block.
+        host.Send("\033L\033I" + test.frame + "\033CPainted");
+        EXPECT_EQ(host.NextCommand(), test.reply);
+        host.Send("\033H\033U");
+        ASSERT_TRUE(WaitFor([&] { return user.Done() && !Status().busy && !FindWindow("retrieveImages"); }));
+        EXPECT_THAT(client.ScreenText(), Has("Before"));
+        EXPECT_THAT(client.ScreenText(), testing::Not(Has("Painted")));
+        if (test.messageLine) {
+            EXPECT_THAT(MessageLines(), Has(test.messageLine));
+        }
+    }
+    EXPECT_TRUE(client.Show(host, Screen("After")));
+    EXPECT_THAT(client.ScreenText(), Has("After"));
+}
+
+} // namespace korva::test
