@@ -208,6 +208,7 @@ Result Engine::HangUp(ComCode abortCode)
 
     link_.Close();
     waitTicks(kPauseAfterHangUp);
+    ShowHeldBack();
     DIALVIEW_ENDUI(UiEnd::Hangup);
     passwordMask_ = PasswordMask();
     state_ = ConnectState::Idle;

@@ -69,6 +69,7 @@ private:
     void OnLineLost();
     Result OnData(QByteArrayView data);
     void ShowReceived(QByteArrayView shown);
+    void ShowHeldBack() { ShowReceived(passwordMask_.Release()); }
 
     ConnectState state_ = ConnectState::Idle;
     bool inCallback_ = false;

@@ -143,6 +143,15 @@ TEST_F(Windows, TheTerminalsSendKeysAndOnlyTheLogonShowsThem)
     EXPECT_TRUE(owner_.isEnabled());
 }
 
+TEST_F(Windows, WhatMightHaveBegunThePasswordIsLoggedWhenTheScriptEnds)
+{
+    UseLogonScript("[Start]\nsend=hi\ntimer=0,FAIL,0\nreceive 1=in,DONE,1");
+    host_.Expect("hi", "logged in, se");
+    SetField(caller_.net.NetPassword, "secret");
+    EXPECT_EQ(caller_.SignOn(), ComCode::Ok);
+    EXPECT_THAT(Log(), Has("RECV_DATA:<{logged in, }>:\nRECV_DATA:<{se}>:\n"));
+}
+
 int ConnectionDataSize()
 {
     return Child<QPlainTextEdit>(*FindWindow("signOn"), "connectionData").font().pointSize();
