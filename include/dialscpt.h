@@ -130,7 +130,7 @@ KORVA_EXPORT ComResult COM_LINESTATUSCHANGE(std::int16_t id, std::int32_t value)
 KORVA_EXPORT ComResult COM_HANGUP(std::int16_t id);
 // Copies the record and resets it. Like a hang-up, it is refused while the callback runs.
 KORVA_EXPORT ComResult COM_GETERRORINFO(std::int16_t id, ComErrorInfo* out);
-// A hang-up that keeps the error record.
+// A hang-up that keeps the error record. While the hang-up script runs, it only ends that script.
 KORVA_EXPORT ComResult COM_STOP(std::int16_t id);
 KORVA_EXPORT ComResult COM_MANUALSTATUS(std::int16_t id, ManualStatus kind);
 KORVA_EXPORT ComResult COM_SWITCHCALLBACK(std::int16_t id, const CallbackInfo* info);

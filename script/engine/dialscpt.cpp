@@ -27,6 +27,9 @@ constexpr Fault kNoDeviceKey{5068, ComCode::NoDeviceKey, "doAbort"};
 // A modem needs this long on the hook before it can dial again.
 constexpr auto kPauseAfterHangUp = 4s;
 
+// Once the line has gone, the hang-up script has nothing left to do, and the hang-up has succeeded.
+constexpr ComCode kNothingToHangUp = ComCode::OutcomeDone;
+
 } // namespace
 
 Result Engine::Send(const char* data, std::int16_t length)
@@ -114,6 +117,8 @@ Result Engine::OnLinkEvent(std::int16_t id, std::int16_t event, std::int16_t cod
         OnLineStatus(code);
     else if (event == CMC_EVENT_DATA)
         return OnData({data, length});
+    else if (event < 0 && IsRunningScript())
+        OnLineLost(); // a read failed, and nothing more will come
     return ComCode::Failed;
 }
 
@@ -133,23 +138,40 @@ void Engine::Forward(std::int16_t id, std::int16_t event, std::int16_t code, con
 
 void Engine::OnLineStatus(ChcLineStatus status)
 {
-    const bool dropped = std::exchange(lastLineStatus_, status) != 0 && status == 0;
-    if (!dropped || IsDown() || (ignoreCarrier_ && state_ != ConnectState::ManualLogon))
+    const ChcLineStatus last = std::exchange(lastLineStatus_, status);
+    // A modem has no carrier until it has connected, so only a carrier that goes counts. A host that closes a
+    // socket takes the carrier with it, while the socket can still be written.
+    const bool dropped = (last != 0 && status == 0) || (last & CHC_DCD && !(status & CHC_DCD));
+    if (!dropped || state_ == ConnectState::Idle || state_ == ConnectState::HangupScriptDone ||
+        (ignoreCarrier_ && state_ != ConnectState::ManualLogon))
         return;
+    OnLineLost();
+}
+
+void Engine::OnLineLost()
+{
+    // No answer can come any more, and a step without a timer would wait for ever.
+    if (state_ == ConnectState::HangingUp) {
+        if (!signOff_.IsAborted())
+            signOff_.abortCode = kNothingToHangUp;
+        return;
+    }
     state_ = ConnectState::LineLost;
-    // No answer can come any more, and a script without a timer would wait for ever.
     if (!signOn_.IsAborted())
         signOn_.abortCode = ComCode::OutcomeAborted;
 }
 
 Result Engine::OnData(QByteArrayView data)
 {
-    if (const QByteArray shown = passwordMask_.Apply(data); !shown.isEmpty())
-        DIALVIEW_UPDATEMANUALUI(CMC_EVENT_DATA, shown.size(), shown.data());
+    ShowReceived(passwordMask_.Apply(data));
     (state_ == ConnectState::HangingUp ? signOff_ : signOn_).Hear(data);
-    const bool forScript = state_ >= ConnectState::DialScript && state_ <= ConnectState::HangingUp &&
-                           state_ != ConnectState::Dialed;
-    return forScript ? ComCode::Ok : ComCode::Failed;
+    return IsRunningScript() ? ComCode::Ok : ComCode::Failed;
+}
+
+void Engine::ShowReceived(QByteArrayView shown)
+{
+    if (!shown.isEmpty())
+        DIALVIEW_UPDATEMANUALUI(CMC_EVENT_DATA, shown.size(), shown.data());
 }
 
 Result Engine::Abandon(Result outcome, const Fault& userStop, UiEnd end)
@@ -178,13 +200,15 @@ Result Engine::HangUp(ComCode abortCode)
     ErrorRecord kept = Errors();
     EnableStop(false);
     signOn_.abortCode = abortCode;
-    const bool hasLink = std::exchange(state_, ConnectState::HangingUp) != ConnectState::DialInit;
-    const Result result = hasLink ? doAbort() : Result();
+    const ConnectState before = std::exchange(state_, ConnectState::HangingUp);
+    const Result result =
+        before == ConnectState::DialInit ? Result() : doAbort(before == ConnectState::LineLost);
     if (!kept.HoldsError() && !result.IsOk())
         kept = Errors();
 
     link_.Close();
     waitTicks(kPauseAfterHangUp);
+    ShowHeldBack();
     DIALVIEW_ENDUI(UiEnd::Hangup);
     passwordMask_ = PasswordMask();
     state_ = ConnectState::Idle;
@@ -192,11 +216,22 @@ Result Engine::HangUp(ComCode abortCode)
     return result;
 }
 
-Result Engine::doAbort()
+Result Engine::Stop()
+{
+    if (state_ != ConnectState::HangingUp)
+        return HangUp(ComCode::OutcomeStopped);
+    if (!signOff_.IsAborted())
+        signOff_.abortCode = ComCode::OutcomeStopped;
+    return {};
+}
+
+Result Engine::doAbort(bool lineLost)
 {
     if (deviceKey_.isEmpty())
         return Report(kNoDeviceKey);
     signOff_ = {&link_, signOn_.owner};
+    if (lineLost)
+        signOff_.abortCode = kNothingToHangUp;
     Script script;
     Result result = script.buildScript({ScriptKind::Hangup, directory_, deviceKey_});
     if (result.IsOk())
@@ -209,6 +244,13 @@ bool Engine::IsDown() const
 {
     return state_ == ConnectState::Idle || state_ == ConnectState::HangingUp ||
            state_ == ConnectState::HangupScriptDone;
+}
+
+bool Engine::IsRunningScript() const
+{
+    using enum ConnectState;
+    return state_ == DialScript || state_ == ManualDial || state_ == LogonScript || state_ == ManualLogon ||
+           state_ == HangingUp;
 }
 
 } // namespace korva

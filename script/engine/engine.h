@@ -46,6 +46,8 @@ public:
                        std::int16_t length);
     // Runs the hang-up script and closes the link. A script that is waiting ends with the abort code.
     Result HangUp(ComCode abortCode);
+    // A hang-up, or the end of the hang-up script that is running.
+    Result Stop();
 
 private:
     Result RunDial(const ComDialRequest& request);
@@ -58,12 +60,16 @@ private:
 
     // Ends a dial or a logon that did not succeed, and gives its code.
     Result Abandon(Result outcome, const Fault& userStop, UiEnd end);
-    Result doAbort();
+    Result doAbort(bool lineLost);
     bool IsDown() const;
+    bool IsRunningScript() const;
     void Forward(std::int16_t id, std::int16_t event, std::int16_t code, const char* data,
                  std::int16_t length);
     void OnLineStatus(ChcLineStatus status);
+    void OnLineLost();
     Result OnData(QByteArrayView data);
+    void ShowReceived(QByteArrayView shown);
+    void ShowHeldBack() { ShowReceived(passwordMask_.Release()); }
 
     ConnectState state_ = ConnectState::Idle;
     bool inCallback_ = false;

@@ -69,7 +69,7 @@ ComResult COM_GETERRORINFO(std::int16_t, ComErrorInfo* out)
 
 ComResult COM_STOP(std::int16_t)
 {
-    return TheEngine().HangUp(ComCode::OutcomeStopped).Packed();
+    return TheEngine().Stop().Packed();
 }
 
 ComResult COM_MANUALSTATUS(std::int16_t, ManualStatus kind)

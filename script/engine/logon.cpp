@@ -79,13 +79,16 @@ Result Engine::RunLogon(const CommNetInfo& net, ScriptKind kind)
     if (net.LogonMode == LogonMode::Automatic) {
         state_ = ConnectState::LogonScript;
         request.key = QByteArrayView(FieldText(net.NetworkName)).toByteArray() + speedText_;
-        return RunLogonScript(request);
+        const Result result = RunLogonScript(request);
+        ShowHeldBack();
+        return result;
     }
 
     state_ = ConnectState::ManualLogon;
     EnableStop(false);
     DIALVIEW_STARTUI(UiType::ManualLogon, true, signOn_.owner, directory_.toUtf8());
     const Result result = RunLogonScript(request);
+    ShowHeldBack();
     DIALVIEW_ENDUI(UiEnd::ManualLogon);
     return result;
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <optional>
+#include <utility>
 
 namespace korva {
 
@@ -28,6 +29,8 @@ public:
 
     // Bytes that may be the start of an echo are held back until later ones tell.
     QByteArray Apply(QByteArrayView block);
+    // What is held back, for when no more will come: it is not the whole password, so it is shown as it is.
+    QByteArray Release() { return std::exchange(held_, {}); }
 
 private:
     QByteArray password_;

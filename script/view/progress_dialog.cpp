@@ -4,6 +4,7 @@
 #include "script/view/engine_calls.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
 
@@ -125,7 +126,7 @@ ProgressDialog::ProgressDialog(bool brief, QWidget* owner, const Profile& compre
         layout->addWidget(connectionData_, 1);
     }
     layout->addWidget(stop_, 0, Qt::AlignCenter);
-    connect(stop_, &QPushButton::clicked, this, &ProgressDialog::reject);
+    connect(stop_, &QPushButton::clicked, this, &ProgressDialog::Stop);
 }
 
 void ProgressDialog::Start()
@@ -204,13 +205,19 @@ void ProgressDialog::ShowReceived(const QByteArray& text)
         connectionData_->Append(text);
 }
 
-void ProgressDialog::reject()
+void ProgressDialog::Stop()
 {
     if (!stop_->isEnabled())
         return;
     stop_->setEnabled(false);
     status_->setText("Disconnecting...");
     StopAttempt();
+}
+
+void ProgressDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Stop();
 }
 
 void ProgressDialog::Place()

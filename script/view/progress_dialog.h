@@ -29,10 +29,13 @@ public:
     void ShowName(UiText which, const QString& name);
     void ShowReceived(const QByteArray& text);
 
-    // Only asks the engine to stop, which then ends the dialog.
-    void reject() override;
+    // Escape does not stop the attempt: only Stop and Close do.
+    void reject() override {}
 
 private:
+    // Only asks the engine to stop, which then ends the dialog.
+    void Stop();
+    void closeEvent(QCloseEvent* event) override;
     void Place() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Beat();

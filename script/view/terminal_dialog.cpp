@@ -3,6 +3,7 @@
 #include "script/view/engine_calls.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -38,7 +39,9 @@ TerminalDialog::TerminalDialog(const Kind& kind, QWidget* owner)
     terminal_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     terminal_->installEventFilter(this);
     QDialogButtonBox* buttons = MakeButtons(HelpContext::None, QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &StopAttempt);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Named<QLabel>("prompt", kind.prompt));
@@ -47,8 +50,9 @@ TerminalDialog::TerminalDialog(const Kind& kind, QWidget* owner)
     terminal_->setFocus();
 }
 
-void TerminalDialog::reject()
+void TerminalDialog::closeEvent(QCloseEvent* event)
 {
+    event->ignore();
     StopAttempt();
 }
 

@@ -20,10 +20,12 @@ public:
 
     void ShowReceived(const QByteArray& text) { terminal_->Append(text); }
 
-    // Only asks the engine to stop, which then ends the dialog.
-    void reject() override;
+    // Escape does not stop the attempt: only Cancel and Close do.
+    void reject() override {}
 
 private:
+    // Only asks the engine to stop, which then ends the dialog.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Echo(char character);
 

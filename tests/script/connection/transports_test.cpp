@@ -122,11 +122,81 @@ TEST_F(Transports, AHostThatClosesIsALostLine)
     EXPECT_EQ(caller.SignOn(), ComCode::Ok);
 }
 
+struct LossCase {
+    const char* name;
+    ConnectionType type;
+    bool whileDialing; // else while logging on
+    const char* timer;
+};
+
+class HostThatLeaves : public ConnectionTest, public testing::WithParamInterface<LossCase> {};
+
+TEST_P(HostThatLeaves, EndsTheWaitingScriptAtOnceAsALostLine)
+{
+    LoopbackPeer host;
+    When([&] { return host.Received().endsWith("hello"); }, [&] { host.Disconnect(); });
+    const QByteArray waiting =
+        QByteArray("[Start]\nsend=hello\ntimer=") + GetParam().timer + ",FAIL,0\nreceive 1=never,DONE,1\n";
+    (GetParam().whileDialing ? UseDialScript : UseLogonScript)(waiting);
+    Caller caller(GetParam().type, host.Port());
+
+    EXPECT_EQ(caller.SignOn(), ComCode::Aborted) << caller.error.FuncMessage;
+    EXPECT_EQ(EngineCode(caller.error.FinalStatus), ComCode::Aborted);
+    EXPECT_EQ(caller.error.Error_level, COM_error_level::COM_nonDisplayableError);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostThatLeaves,
+                         testing::Values(LossCase{"TcpDialWithoutTimer", ConnectionType::Tcp, true, "0"},
+                                         LossCase{"TcpLogonWithoutTimer", ConnectionType::Tcp, false, "0"},
+                                         LossCase{"TcpLogonWithTimer", ConnectionType::Tcp, false, "60"},
+                                         LossCase{"TelnetLogonWithoutTimer", ConnectionType::Telnet, false,
+                                                  "0"}),
+                         [](const auto& test) { return test.param.name; });
+
+struct HangUpCase {
+    const char* name;
+    bool leavesFirst; // the host closes while the session runs, else during the hang-up step
+    bool stops;       // COM_STOP during the hang-up step, and the host stays
+    ComCode code;
+};
+
+class HangingUp : public ConnectionTest, public testing::WithParamInterface<HangUpCase> {};
+
+TEST_P(HangingUp, AStepWithoutTimerEndsWithTheLineOrAStop)
+{
+    LoopbackPeer host;
+    UseDialScript(
+        "hangup step=Bye\n[Start]\ntimer=0,FAIL,0\nreceive 1=NULL,DONE,1\n"
+        "[Bye]\nsend=bye\ntimer=0,FAIL,0\nreceive 1=never,DONE,1\n");
+    Caller caller(ConnectionType::Tcp, host.Port());
+    ASSERT_EQ(caller.SignOn(), ComCode::Ok);
+    ASSERT_TRUE(WaitFor([&] { return host.HasClient(); }));
+    if (GetParam().leavesFirst) {
+        host.Disconnect();
+        ASSERT_TRUE(
+            WaitFor([&] { return !caller.statuses.isEmpty() && !(caller.statuses.last() & CHC_DCD); }));
+    }
+    When([&] { return host.Received().endsWith("bye"); },
+         [&] { GetParam().stops ? void(COM_STOP(caller.id)) : host.Disconnect(); });
+
+    EXPECT_EQ(EngineCode(COM_HANGUP(caller.id)), GetParam().code);
+    EXPECT_EQ(host.Received(), GetParam().leavesFirst ? "" : "bye");
+    EXPECT_FALSE(host.HasClient());
+}
+
+INSTANTIATE_TEST_SUITE_P(, HangingUp,
+                         testing::Values(HangUpCase{"HostLeavesDuringTheStep", false, false, ComCode::Ok},
+                                         HangUpCase{"HostHasLeftBefore", true, false, ComCode::Ok},
+                                         HangUpCase{"Stopped", false, true, ComCode::UserStopped}),
+                         [](const auto& test) { return test.param.name; });
+
 TEST_F(Transports, AFailedSendOfTheIdentifierClosesTheLink)
 {
     LoopbackPeer host;
     Caller caller(ConnectionType::Tcp, host.Port());
     SetField(caller.net.NetDotId, ".w40lan");
+    // Else the carrier that goes with the host would end the logon before it sends.
+    caller.dial.IgnoreCarrier = CarrierDetect::Ignore;
     ASSERT_EQ(caller.Dial(), ComCode::Ok);
     ASSERT_TRUE(WaitFor([&] { return host.HasClient(); }));
     host.Disconnect();

@@ -105,6 +105,25 @@ TEST_F(Windows, ClosingTheTerminalEndsTheManualLogon)
     ExpectStopped(caller_.SignOn());
 }
 
+TEST_F(Windows, EscapeStopsNothing)
+{
+    caller_.dial.DialMode = DialMode::Manual;
+    When([&] { return FindWindow("manualDial") && host_.HasClient(); },
+         [&] {
+             QTest::keyClick(&Child(*FindWindow("manualDial"), "terminal"), Qt::Key_Escape);
+             host_.Send("CONNECT");
+         });
+    ASSERT_EQ(caller_.Dial(), ComCode::Ok);
+
+    UseLogonScript("[Start]\nsend=waiting\ntimer=0,FAIL,0\nreceive 1=go,DONE,1\n");
+    WhenWaiting([&] {
+        QTest::keyClick(&Child(*FindWindow("signOn"), "stop"), Qt::Key_Escape);
+        EXPECT_NE(Label("status"), "Disconnecting...");
+        host_.Send("go");
+    });
+    EXPECT_EQ(caller_.Logon(), ComCode::Ok);
+}
+
 TEST_F(Windows, TheTerminalsSendKeysAndOnlyTheLogonShowsThem)
 {
     caller_.dial.DialMode = DialMode::ManualWithDetail;
@@ -122,6 +141,15 @@ TEST_F(Windows, TheTerminalsSendKeysAndOnlyTheLogonShowsThem)
     EXPECT_TRUE(WaitFor([&] { return host_.Received() == "ATDT123\rc korva\r"; }));
     EXPECT_FALSE(FindWindow("manualLogon") || FindWindow("signOn"));
     EXPECT_TRUE(owner_.isEnabled());
+}
+
+TEST_F(Windows, WhatMightHaveBegunThePasswordIsLoggedWhenTheScriptEnds)
+{
+    UseLogonScript("[Start]\nsend=hi\ntimer=0,FAIL,0\nreceive 1=in,DONE,1");
+    host_.Expect("hi", "logged in, se");
+    SetField(caller_.net.NetPassword, "secret");
+    EXPECT_EQ(caller_.SignOn(), ComCode::Ok);
+    EXPECT_THAT(Log(), Has("RECV_DATA:<{logged in, }>:\nRECV_DATA:<{se}>:\n"));
 }
 
 int ConnectionDataSize()
