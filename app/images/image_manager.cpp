@@ -14,6 +14,7 @@
 #include "app/support/settings.h"
 #include "platform/drives.h"
 
+#include <QFileInfo>
 #include <QMdiArea>
 
 #include <algorithm>
@@ -38,6 +39,12 @@ bool HasRoomForImage(int number)
         Format("\nError in InsertImg - not enough mem to add image %d to image chain.", number));
     AddMessageLineById(Text::LowResourcesShowing);
     return false;
+}
+
+bool IsEmptyFile(const QString& path)
+{
+    const QFileInfo file(ToNativePath(path));
+    return file.exists() && file.size() == 0;
 }
 
 // Whether another copy of the file would help.
@@ -84,12 +91,17 @@ bool CImageManager::InsertDownloadedImg(const QString& title, const QString& fil
 {
     if (number < 1 || number > imageCount_ || !HasRoomForImage(number))
         return false;
-    const QString path = CopyToImageFile(file, number, format);
+    ImageRecord* record = GetImgWnd(number);
+    QString path;
+    // An empty copy of an image that is held leaves its file as it was.
+    if (!record || !IsEmptyFile(file))
+        path = CopyToImageFile(file, number, format);
+    else if (directory_.Ensure())
+        path = record->Image().GetPath();
     if (path.isEmpty())
         return false;
 
     ShowStep(title, Text::WorkingOnDisplay);
-    ImageRecord* record = GetImgWnd(number);
     if (record)
         record->Image().Replace(title, path, CImage::FileKind::Work);
     else

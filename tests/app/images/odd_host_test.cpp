@@ -114,6 +114,19 @@ TEST_F(OddHost, AFullDiskKeepsTheCopyThatIsHeld)
     EXPECT_EQ(Identify(FilesUnder(Paths().imagesDirectory)[0]), "BMP3 300x200");
 }
 
+TEST_F(OddHost, AnEmptyCopyOfAHeldImageLeavesItsFileAsItWas)
+{
+    SendImage(BmpTags() + Bmp());
+    PutFile("C:\\NEW", {});
+    EXPECT_TRUE(client.Frame().Stream().SessionWindow()->DisplayNewImage(
+        "C:\\NEW", {"P1", "1", "3", "Sheet again", "0", "ZEVI"}));
+    ASSERT_THAT(ImageFiles(), ElementsAre("Dir001/IMAGE001.TIF"));
+    EXPECT_EQ(Identify(FilesUnder(Paths().imagesDirectory)[0]), "BMP3 300x200");
+    const QWidget& window = Child(client.Frame(), "image1");
+    EXPECT_EQ(window.windowTitle(), "Sheet again");
+    EXPECT_FALSE(window.isMinimized());
+}
+
 TEST_F(OddHost, TheRetrievalDialogFollowsItsCommandsInAnyOrder)
 {
     using enum Command;
