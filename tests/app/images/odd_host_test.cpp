@@ -100,6 +100,17 @@ TEST_F(OddHost, AnotherPatentHasTheImagesOfTheFirstKept)
     EXPECT_EQ(MessageLines().count("automatically saved"), 2);
 }
 
+TEST_F(OddHost, AnImageWithABadNumberStillOpensItsDocument)
+{
+    SendImage(BmpTags() + Bmp());
+    user.ExpectBox("invalid page number");
+    SendImage(BmpTags(4, 3, "P2") + Bmp());
+    EXPECT_EQ(ImageWindows(client), "");
+    EXPECT_THAT(ImageFiles(), ElementsAre("Dir001/IMAGE001.TIF"));
+    EXPECT_TRUE(client.IsEnabled(Command::GoToImage3));
+    EXPECT_FALSE(client.IsEnabled(Command::GoToImage4));
+}
+
 TEST_F(OddHost, AFullDiskKeepsTheCopyThatIsHeld)
 {
     SendImage(BmpTags() + Bmp());
