@@ -41,6 +41,12 @@ bool HasRoomForImage(int number)
     return false;
 }
 
+// So that the log can be switched on or off between documents.
+void ReadImageDebug()
+{
+    Settings().images.ImageDebug = AdminIni().Int("Image Settings", "ImageDebug", 0) != 0;
+}
+
 bool IsEmptyFile(const QString& path)
 {
     const QFileInfo file(ToNativePath(path));
@@ -69,9 +75,13 @@ CImageManager::CImageManager(Workspace& frame, ImageOwner& session, CBstream& st
       stream_(&stream),
       imageCount_(imageCount)
 {
+    ReadImageDebug();
 }
 
-CImageManager::CImageManager(Workspace& frame, WindowId viewer) : frame_(frame), group_(viewer) {}
+CImageManager::CImageManager(Workspace& frame, WindowId viewer) : frame_(frame), group_(viewer)
+{
+    ReadImageDebug();
+}
 
 CImageManager::~CImageManager()
 {

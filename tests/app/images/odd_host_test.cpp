@@ -88,6 +88,17 @@ TEST_F(OddHost, BadNumbersAndBadFilesLeaveTheSessionUsable)
     EXPECT_EQ(window.contentsRect().size(), Picture().size());
 }
 
+TEST_F(OddHost, EachDocumentLooksAgainWhetherToLogItsImages)
+{
+    const QByteArray corrupt(Bmp().size(), 'x');
+    SendImage(BmpTags() + corrupt);
+    AdminIni().Write("Image Settings", "ImageDebug", "1");
+    SendImage(BmpTags(2) + corrupt);
+    EXPECT_EQ(GetFile("C:\\KOR40.ERR"), "");
+    SendImage(BmpTags(1, 3, "P2") + corrupt);
+    EXPECT_THAT(GetFile("C:\\KOR40.ERR"), Has("DecompressIt failed"));
+}
+
 TEST_F(OddHost, AnotherPatentHasTheImagesOfTheFirstKept)
 {
     SendImage(BmpTags() + Bmp());
