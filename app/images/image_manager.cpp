@@ -14,6 +14,7 @@
 #include "app/support/settings.h"
 #include "platform/drives.h"
 
+#include <QFileInfo>
 #include <QMdiArea>
 
 #include <algorithm>
@@ -40,6 +41,18 @@ bool HasRoomForImage(int number)
     return false;
 }
 
+// So that the log can be switched on or off between documents.
+void ReadImageDebug()
+{
+    Settings().images.ImageDebug = AdminIni().Int("Image Settings", "ImageDebug", 0) != 0;
+}
+
+bool IsEmptyFile(const QString& path)
+{
+    const QFileInfo file(ToNativePath(path));
+    return file.exists() && file.size() == 0;
+}
+
 // Whether another copy of the file would help.
 bool IsFaultOfFile(ImageError error)
 {
@@ -62,9 +75,13 @@ CImageManager::CImageManager(Workspace& frame, ImageOwner& session, CBstream& st
       stream_(&stream),
       imageCount_(imageCount)
 {
+    ReadImageDebug();
 }
 
-CImageManager::CImageManager(Workspace& frame, WindowId viewer) : frame_(frame), group_(viewer) {}
+CImageManager::CImageManager(Workspace& frame, WindowId viewer) : frame_(frame), group_(viewer)
+{
+    ReadImageDebug();
+}
 
 CImageManager::~CImageManager()
 {
@@ -84,12 +101,17 @@ bool CImageManager::InsertDownloadedImg(const QString& title, const QString& fil
 {
     if (number < 1 || number > imageCount_ || !HasRoomForImage(number))
         return false;
-    const QString path = CopyToImageFile(file, number, format);
+    ImageRecord* record = GetImgWnd(number);
+    QString path;
+    // An empty copy of an image that is held leaves its file as it was.
+    if (!record || !IsEmptyFile(file))
+        path = CopyToImageFile(file, number, format);
+    else if (directory_.Ensure())
+        path = record->Image().GetPath();
     if (path.isEmpty())
         return false;
 
     ShowStep(title, Text::WorkingOnDisplay);
-    ImageRecord* record = GetImgWnd(number);
     if (record)
         record->Image().Replace(title, path, CImage::FileKind::Work);
     else

@@ -6,7 +6,10 @@
 #include "app/support/message_lines.h"
 #include "app/support/select_printer_dlg.h"
 
+#include <QPicture>
+
 #include <deque>
+#include <vector>
 
 namespace korva {
 namespace {
@@ -34,14 +37,19 @@ void DrawName(QPainter& painter, const PageTiling& tiling, const QString& name)
                      metrics.elidedText(name, Qt::ElideMiddle, tiling.Usable().right() - corner.x()));
 }
 
-bool PrintSheet(QPainter& painter, const CImage& image, const PageTiling& tiling, QPoint sheet)
+void PrintSheet(QPainter& painter, const PageTiling& tiling, QPoint sheet, const QString& name,
+                const QPicture& image)
 {
     if (ImagePrefs().HeaderShowMap && tiling.Sheets() != QSize(1, 1))
         DrawMap(painter, tiling, sheet);
     if (ImagePrefs().HeaderShowImgName && sheet.isNull())
-        DrawName(painter, tiling, image.Name());
+        DrawName(painter, tiling, name);
     painter.setClipRect(tiling.Usable());
-    return image.Print(painter, tiling.ImageRect(sheet));
+    // A picture plays at the device's resolution, but it was drawn in the device's own dots.
+    const QPaintDevice& device = *painter.device();
+    painter.scale(qreal(image.logicalDpiX()) / device.logicalDpiX(),
+                  qreal(image.logicalDpiY()) / device.logicalDpiY());
+    painter.drawPicture(0, 0, image);
 }
 
 class PrintRun {
@@ -51,7 +59,7 @@ public:
     {
     }
 
-    // False when the printer failed. A job that is cancelled never reaches it.
+    // False when the printer failed. A cancelled run prints the images that were complete.
     bool Run()
     {
         const std::unique_ptr<PrintJob> job = CSelectPrinterDlg().CreatePrinterDC();
@@ -61,30 +69,47 @@ public:
         for (qsizetype position = 0; const int number : images_) {
             const auto goOn = [&, step = ++position] { return progress.Step(step, images_.size()); };
             if (!goOn())
-                return true;
-            if (ImageRecord* record = manager_->GetImgWnd(number); record && !PrintImage(*job, *record, goOn))
+                return job->Finish();
+            ImageRecord* record = manager_->GetImgWnd(number);
+            const Outcome outcome = record ? PrintImage(*job, *record, goOn) : Outcome::Printed;
+            if (outcome == Outcome::Failed)
                 return false;
+            if (outcome == Outcome::Cancelled)
+                return job->Finish();
         }
-        return !progress.Step(images_.size(), images_.size()) || job->Finish();
+        progress.Step(images_.size(), images_.size());
+        return job->Finish();
     }
 
 private:
-    bool PrintImage(PrintJob& job, ImageRecord& record, const std::function<bool()>& goOn)
+    enum class Outcome { Printed, Cancelled, Failed };
+
+    // The sheets are drawn aside first, so that an image that is cancelled leaves none of them in the job.
+    Outcome PrintImage(PrintJob& job, ImageRecord& record, const std::function<bool()>& goOn)
     {
         manager_->ShowImgForRun(record, ErrorContext::Show);
         if (!record.Image().IsDecoded())
-            return true;
+            return Outcome::Printed;
         const PageTiling tiling(record.Image().View().OriginalSize(),
                                 {job.Device().width(), job.Device().height()}, printScale_);
         const int columns = tiling.Sheets().width();
-        for (int sheet = 0; sheet < columns * tiling.Sheets().height() && goOn(); ++sheet) {
+        const auto place = [&](int sheet) { return QPoint(sheet % columns, sheet / columns); };
+        std::vector<QPicture> sheets(columns * tiling.Sheets().height());
+        for (int sheet = 0; sheet < std::ssize(sheets); ++sheet) {
+            if (sheet > 0 && !goOn())
+                return Outcome::Cancelled;
             // The events just dispatched may have closed the window, and released the image with it.
             record.Decompress();
-            if (!PrintSheet(job.StartPage(), record.Image(), tiling, {sheet % columns, sheet / columns}) ||
-                !job.Flush())
-                return false;
+            QPainter painter(&sheets[sheet]);
+            if (!record.Image().Print(painter, tiling.ImageRect(place(sheet))))
+                return Outcome::Failed;
         }
-        return true;
+        for (int sheet = 0; sheet < std::ssize(sheets); ++sheet) {
+            PrintSheet(job.StartPage(), tiling, place(sheet), record.Image().Name(), sheets[sheet]);
+            if (!job.Flush())
+                return Outcome::Failed;
+        }
+        return Outcome::Printed;
     }
 
     SharedImages manager_;

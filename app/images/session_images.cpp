@@ -43,11 +43,6 @@ SessionImages::~SessionImages()
 
 bool SessionImages::DisplayNewImage(const QString& tempFile, const SgmlImageInfo& info)
 {
-    const int number = LeadingNumber(info.NEW_PAGE_NO);
-    const int count = LeadingNumber(info.TOTAL_PAGES);
-    if (number < 1 || number > count || count > kMostImages)
-        return Refuse(Text::InvalidImagePage);
-
     if (info.PATENT_NO == patent_) {
         ReviveParked();
     } else if (current_) {
@@ -63,8 +58,15 @@ bool SessionImages::DisplayNewImage(const QString& tempFile, const SgmlImageInfo
     patent_ = info.PATENT_NO;
     identity_ = DocumentIdentity(owner_.Header());
     toResend_.reset();
-    return (current_ || CreateManager(count)) &&
-           current_->InsertDownloadedImg(info.TITLE_BAR, tempFile, number, info.COMPRESSION_TYPE);
+
+    // Even an image that is refused below belongs to the document that it names.
+    const int count = LeadingNumber(info.TOTAL_PAGES);
+    if (!current_ && count > 0 && count <= kMostImages && !CreateManager(count))
+        return false;
+    const int number = LeadingNumber(info.NEW_PAGE_NO);
+    if (number < 1 || number > count || count > kMostImages)
+        return Refuse(Text::InvalidImagePage);
+    return current_->InsertDownloadedImg(info.TITLE_BAR, tempFile, number, info.COMPRESSION_TYPE);
 }
 
 bool SessionImages::ShowLocalImage(int number)

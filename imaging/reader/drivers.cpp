@@ -107,6 +107,7 @@ TpcResult DecodeGroup4(const Module& library, const DecodeRequest& request, cons
     return decode(&group, &request.input, &output, &kNoTileCallback, &context);
 }
 
+// The container may hold more of the page than the directory tells, and the codec takes the box from it.
 TpcResult DecodeContainer(const Module& library, const DecodeRequest& request, const TpcStreamOps& output,
                           TpcDecodeContext& context)
 {
@@ -114,13 +115,8 @@ TpcResult DecodeContainer(const Module& library, const DecodeRequest& request, c
     if (!library.Bind(decode, "TPC_DECOMPRESS_BINARY_DATA"))
         return TpcResult::NoEntry;
     TpcGroupRecord group{};
-    const TpcResult result =
-        decode(EntryFor(request.rendering.reduction).index, DepthOf(request.rendering.kind), &group,
-               &request.input, &output, &kNoTileCallback, &context);
-    const TpcTiffInfo& info = request.info;
-    const bool agrees = group.width == info.width && group.height == info.height &&
-                        group.compression == static_cast<std::uint32_t>(info.compression);
-    return Failed(result) || agrees ? result : TpcResult::BadContainer;
+    return decode(EntryFor(request.rendering.reduction).index, DepthOf(request.rendering.kind), &group,
+                  &request.input, &output, &kNoTileCallback, &context);
 }
 
 const char* ToneLibraryOf(TpcCompression compression)

@@ -207,14 +207,33 @@ TEST_F(Loader, WritesTopDownRowsWithoutPadding)
     EXPECT_THAT(rows, testing::ElementsAre(255, 255, 255, 255, 255, 255, 0));
 }
 
-TEST_F(Loader, RefusesAContainerThatDisagreesWithTheDirectory)
+TEST_F(Loader, TakesTheDirectorysPartOfALargerContainer)
 {
-    for (const QSize size : {QSize(800, 8), QSize(16, 800), QSize(8, 8), QSize(16, 4)}) {
-        PutBlack(size);
-        EXPECT_FALSE(Load()) << size.width() << " x " << size.height();
+    const QImage page = TypesetPage({600, 400});
+    const QByteArray file = *EncodeImageFile(page, {.rowsPerTile = 96});
+    const QByteArray strip = file.sliced(MakeTpcFile({}, Deep300, {}).size());
+    PutFile(kImagePath, file);
+    const QImage whole = ImageOf(Load());
+    ASSERT_EQ(whole.size(), page.size());
+
+    // The rows end inside a tile, and the columns inside a byte.
+    const std::pair<QSize, QImage> directories[] = {
+        {{600, 250}, whole.copy(0, 0, 600, 250)},
+        {{589, 400}, whole.copy(0, 0, 589, 400)},
+        {{17, 1}, whole.copy(0, 0, 17, 1)},
+        {{601, 400}, {}},
+        {{600, 401}, {}},
+    };
+    for (const auto& [size, expected] : directories) {
+        PutFile(kImagePath, MakeTpcFile(size, Deep300, strip));
+        EXPECT_TRUE(ImageOf(Load()) == expected) << size.width() << " x " << size.height();
     }
-    PutBlack({16, 8}, Base200);
-    EXPECT_EQ(Decompress(TpcDibKind::Bilevel), TpcResult::BadContainer);
+    // The codec refuses a box that leaves its own image.
+    EXPECT_EQ(Decompress(TpcDibKind::Bilevel, {.y = 399}), TpcResult::BadRequest);
+    EXPECT_EQ(Decompress(TpcDibKind::Bilevel, {.y = 397}), TpcResult::Done);
+
+    PutFile(kImagePath, MakeTpcFile({600, 250}, Deep300, strip));
+    EXPECT_TRUE(ImageOf(Load(kImagePath, {16, 200, 30, 100})) == whole.copy(16, 200, 30, 50));
 }
 
 TEST_F(Loader, RefusesRowsThatDoNotSuitTheBitmap)

@@ -88,6 +88,17 @@ TEST_F(OddHost, BadNumbersAndBadFilesLeaveTheSessionUsable)
     EXPECT_EQ(window.contentsRect().size(), Picture().size());
 }
 
+TEST_F(OddHost, EachDocumentLooksAgainWhetherToLogItsImages)
+{
+    const QByteArray corrupt(Bmp().size(), 'x');
+    SendImage(BmpTags() + corrupt);
+    AdminIni().Write("Image Settings", "ImageDebug", "1");
+    SendImage(BmpTags(2) + corrupt);
+    EXPECT_EQ(GetFile("C:\\KOR40.ERR"), "");
+    SendImage(BmpTags(1, 3, "P2") + corrupt);
+    EXPECT_THAT(GetFile("C:\\KOR40.ERR"), Has("DecompressIt failed"));
+}
+
 TEST_F(OddHost, AnotherPatentHasTheImagesOfTheFirstKept)
 {
     SendImage(BmpTags() + Bmp());
@@ -98,6 +109,17 @@ TEST_F(OddHost, AnotherPatentHasTheImagesOfTheFirstKept)
     for (const QString& file : FilesUnder(Paths().imagesDirectory))
         EXPECT_EQ(Identify(file), "TIFF 300x200");
     EXPECT_EQ(MessageLines().count("automatically saved"), 2);
+}
+
+TEST_F(OddHost, AnImageWithABadNumberStillOpensItsDocument)
+{
+    SendImage(BmpTags() + Bmp());
+    user.ExpectBox("invalid page number");
+    SendImage(BmpTags(4, 3, "P2") + Bmp());
+    EXPECT_EQ(ImageWindows(client), "");
+    EXPECT_THAT(ImageFiles(), ElementsAre("Dir001/IMAGE001.TIF"));
+    EXPECT_TRUE(client.IsEnabled(Command::GoToImage3));
+    EXPECT_FALSE(client.IsEnabled(Command::GoToImage4));
 }
 
 TEST_F(OddHost, AFullDiskKeepsTheCopyThatIsHeld)
@@ -112,6 +134,19 @@ TEST_F(OddHost, AFullDiskKeepsTheCopyThatIsHeld)
     EXPECT_THAT(MessageLines(), Has("A file error has occurred"));
     ASSERT_THAT(ImageFiles(), ElementsAre("Dir001/IMAGE001.TIF"));
     EXPECT_EQ(Identify(FilesUnder(Paths().imagesDirectory)[0]), "BMP3 300x200");
+}
+
+TEST_F(OddHost, AnEmptyCopyOfAHeldImageLeavesItsFileAsItWas)
+{
+    SendImage(BmpTags() + Bmp());
+    PutFile("C:\\NEW", {});
+    EXPECT_TRUE(client.Frame().Stream().SessionWindow()->DisplayNewImage(
+        "C:\\NEW", {"P1", "1", "3", "Sheet again", "0", "ZEVI"}));
+    ASSERT_THAT(ImageFiles(), ElementsAre("Dir001/IMAGE001.TIF"));
+    EXPECT_EQ(Identify(FilesUnder(Paths().imagesDirectory)[0]), "BMP3 300x200");
+    const QWidget& window = Child(client.Frame(), "image1");
+    EXPECT_EQ(window.windowTitle(), "Sheet again");
+    EXPECT_FALSE(window.isMinimized());
 }
 
 TEST_F(OddHost, TheRetrievalDialogFollowsItsCommandsInAnyOrder)

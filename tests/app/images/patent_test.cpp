@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
 
 namespace korva::test {
 namespace {
@@ -44,6 +46,18 @@ private:
 
     QHash<QString, std::function<void(QDialog&)>> actions_;
 };
+
+// Of each image in the PDF, as it lies on its page.
+QStringList DotsPerInch(const QString& pdf)
+{
+    constexpr int kHorizontalColumn = 12;
+    QStringList resolutions;
+    for (const QString& line : QString(test::Run("pdfimages", {"-list", pdf}).output).split('\n').mid(2)) {
+        if (!line.isEmpty())
+            resolutions << line.simplified().section(' ', kHorizontalColumn, kHorizontalColumn);
+    }
+    return resolutions;
+}
 
 class Patent : public testing::Test {
 protected:
@@ -223,6 +237,8 @@ TEST_F(Patent, PrintsOnOneSheetEachOrOnSeveral)
     EXPECT_THAT(PdfPages(Printouts()[0]),
                 ElementsAre(Has("Sheet 1"), Not(Has("Sheet")), Not(Has("Sheet")), Not(Has("Sheet"))));
     EXPECT_THAT(test::Run("pdfimages", {"-list", Printouts()[0]}).output.simplified(), Has("2550 3300"));
+    // 300 dots an inch, over the square root of 2 and the margin's 0.95.
+    EXPECT_THAT(DotsPerInch(Printouts()[0]), ElementsAre("223", "223", "223", "223"));
     EXPECT_THAT(PdfPages(Printouts()[1]), ElementsAre(Has("Sheet 1"), Has("Sheet 2"), Has("Sheet 3")));
 }
 
@@ -256,6 +272,31 @@ TEST_F(Patent, CancelStopsARetrievalWithItsRunAndAPrintJob)
     watch.When("printImageProgress", Clicking({"cancel"}));
     Do(PrintImages);
     EXPECT_THAT(FilesUnder("C:\\KORVA\\PRINT"), IsEmpty());
+}
+
+TEST_F(Patent, ACancelledPrintRunPrintsTheImagesThatWereComplete)
+{
+    Do(ShowAllImages);
+    user.ExpectDialog("printImages", [](QDialog& dialog) {
+        Click(dialog, "all");
+        Click(dialog, "fitToPage");
+        Child<QComboBox>(dialog, "percent").setCurrentText("200");
+        Click(dialog, "ok");
+    });
+    // Once the second image has been drawn on its first sheet, at the next of its steps.
+    watch.When("printImageProgress", [this](QDialog& dialog) {
+        auto* poll = new QTimer(&dialog);
+        QObject::connect(poll, &QTimer::timeout, &dialog, [this, &dialog] {
+            if (Child<QProgressBar>(dialog, "gauge").text() == "Image 2 of 3" &&
+                ActiveWindow(client) == "image2")
+                Click(dialog, "cancel");
+        });
+        poll->start(0);
+    });
+    Do(PrintImages);
+    ASSERT_EQ(Printouts().size(), 1);
+    EXPECT_THAT(PdfPages(Printouts()[0]),
+                ElementsAre(Has("Sheet 1"), Not(Has("Sheet")), Not(Has("Sheet")), Not(Has("Sheet"))));
 }
 
 TEST_F(Patent, APrintRunOutlivesItsSessionWindow)
