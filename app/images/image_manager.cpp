@@ -41,12 +41,6 @@ bool HasRoomForImage(int number)
     return false;
 }
 
-// So that the log can be switched on or off between documents.
-void ReadImageDebug()
-{
-    Settings().images.ImageDebug = AdminIni().Int("Image Settings", "ImageDebug", 0) != 0;
-}
-
 bool IsEmptyFile(const QString& path)
 {
     const QFileInfo file(ToNativePath(path));
@@ -75,12 +69,13 @@ CImageManager::CImageManager(Workspace& frame, ImageOwner& session, CBstream& st
       stream_(&stream),
       imageCount_(imageCount)
 {
-    ReadImageDebug();
+    // So that the log can be switched on or off between documents.
+    Settings().images.ImageDebug = ReadImageDebug();
 }
 
 CImageManager::CImageManager(Workspace& frame, WindowId viewer) : frame_(frame), group_(viewer)
 {
-    ReadImageDebug();
+    Settings().images.ImageDebug = ReadImageDebug();
 }
 
 CImageManager::~CImageManager()

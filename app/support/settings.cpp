@@ -33,7 +33,7 @@ ImageSettings ReadImageSettings()
             .UserSaveMsg = number("UserSaveMsg", 1) != 0,
             .AutoSaveMsg = number("AutoSaveMsg", 1) != 0,
             .ImageMaxedIfSession = number("ImageMaxedIfSession", 0) != 0,
-            .ImageDebug = number("ImageDebug", 0) != 0};
+            .ImageDebug = ReadImageDebug()};
 }
 
 DebugSettings ReadDebugSettings()
@@ -56,6 +56,11 @@ DebugSettings ReadDebugSettings()
 }
 
 } // namespace
+
+bool ReadImageDebug()
+{
+    return AdminIni().Int("Image Settings", "ImageDebug", 0) != 0;
+}
 
 IniPaths& Paths()
 {

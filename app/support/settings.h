@@ -104,6 +104,9 @@ struct ImageSettings {
     bool ImageDebug;
 };
 
+// [Image Settings] ImageDebug, which each new image manager reads again.
+bool ReadImageDebug();
+
 struct DebugSettings {
     bool EscSInfo;
     bool EscIInfo;
