@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <cstdint>
 
@@ -34,6 +35,17 @@ QWidget* FindWindow(const QString& name)
             return window;
     }
     return nullptr;
+}
+
+QString MessageLines()
+{
+    QStringList lines;
+    if (const QWidget* window = FindWindow("messages")) {
+        for (const QListWidgetItem* item :
+             Child<QListWidget>(*window, "lines").findItems("", Qt::MatchContains))
+            lines << item->text();
+    }
+    return lines.join('\n');
 }
 
 void ForEveryCut(QByteArrayView bytes, const std::function<void(const QList<QByteArrayView>&)>& each)

@@ -40,6 +40,8 @@ void Click(const QObject& parent, const QString& button);
 
 // The visible top-level window of that object name, or null.
 QWidget* FindWindow(const QString& name);
+// The lines of the Messages window, one a line; empty while it is closed.
+QString MessageLines();
 
 // Calls back with each way of cutting the bytes into consecutive pieces. Up to 18 bytes that is every way
 // there is; longer bytes are cut in every way into at most three pieces.

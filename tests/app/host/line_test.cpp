@@ -4,21 +4,8 @@
 #include "tests/app/client_fixture/client.h"
 #include "tests/app/host_fakes/host_bytes.h"
 
-#include <QListWidget>
-
 namespace korva::test {
 namespace {
-
-QString MessageLines()
-{
-    QStringList lines;
-    if (const QWidget* window = FindWindow("messages")) {
-        for (const QListWidgetItem* item :
-             Child<QListWidget>(*window, "lines").findItems("", Qt::MatchContains))
-            lines << item->text();
-    }
-    return lines.join('\n');
-}
 
 class OverALine : public testing::Test {
 protected:

@@ -55,17 +55,6 @@ inline QStringList ImageFiles()
     return names;
 }
 
-inline QString MessageLines()
-{
-    QStringList lines;
-    if (const QWidget* window = FindWindow("messages")) {
-        for (const QListWidgetItem* item :
-             Child<QListWidget>(*window, "lines").findItems("", Qt::MatchContains))
-            lines << item->text();
-    }
-    return lines.join('\n');
-}
-
 // The names of the image windows, as in "image1 image3".
 inline QString ImageWindows(Client& client)
 {
