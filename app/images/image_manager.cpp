@@ -94,31 +94,42 @@ void CImageManager::OnOwnerClose()
 bool CImageManager::InsertDownloadedImg(const QString& title, const QString& file, int number,
                                         const QString& format)
 {
-    if (number < 1 || number > imageCount_ || !HasRoomForImage(number))
+    if (number < 1 || number > imageCount_ || GetImgWnd(number) || !HasRoomForImage(number))
         return false;
+    const QString path = CopyToImageFile(file, number, format);
+    if (path.isEmpty())
+        return false;
+    ShowStep(title, Text::WorkingOnDisplay);
+    return ShowDownloadedImg(number, AddRecord(number, title, path, CImage::FileKind::Work), title);
+}
+
+bool CImageManager::ReloadImg(const QString& title, const QString& file, int number, const QString& format)
+{
     ImageRecord* record = GetImgWnd(number);
+    if (!record)
+        return false;
     QString path;
-    // An empty copy of an image that is held leaves its file as it was.
-    if (!record || !IsEmptyFile(file))
+    if (!IsEmptyFile(file))
         path = CopyToImageFile(file, number, format);
     else if (directory_.Ensure())
         path = record->Image().GetPath();
     if (path.isEmpty())
         return false;
-
     ShowStep(title, Text::WorkingOnDisplay);
-    if (record)
-        record->Image().Replace(title, path, CImage::FileKind::Work);
-    else
-        record = &AddRecord(number, title, path, CImage::FileKind::Work);
+    record->Image().Replace(title, path, CImage::FileKind::Work);
+    return ShowDownloadedImg(number, *record, title);
+}
+
+bool CImageManager::ShowDownloadedImg(int number, ImageRecord& record, const QString& title)
+{
     lastInserted_ = number;
-    record->Decompress(ErrorContext::Show);
-    ShowWindow(*record);
+    record.Decompress(ErrorContext::Show);
+    ShowWindow(record);
 
     if (ImagePrefs().AutoSave || (session_ && session_->Sink().IsChainedCommand())) {
         ShowStep(title, Text::SavingImage);
-        if (KeepImg(*record) && Settings().images.AutoSaveMsg)
-            AddMessageLineById(Text::ImageAutoSaved, record->Image().Name(), record->Image().GetPath());
+        if (KeepImg(record) && Settings().images.AutoSaveMsg)
+            AddMessageLineById(Text::ImageAutoSaved, record.Image().Name(), record.Image().GetPath());
     }
     runs_.OnImageArrived();
     return true;

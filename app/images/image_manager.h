@@ -38,8 +38,11 @@ public:
     ImageDirectory& Directory() { return directory_; }
     ImageRuns& Runs() { return runs_; }
 
-    // Copies the file into the image directory. An image that is held already is replaced.
+    // Copies the file into the image directory, as an image that is not held yet.
     bool InsertDownloadedImg(const QString& title, const QString& file, int number, const QString& format);
+    // Another copy of an image that is held. Only a non-empty file replaces the one kept; either way the
+    // image takes the title and is decoded and shown again.
+    bool ReloadImg(const QString& title, const QString& file, int number, const QString& format);
     // Uses the file in place, as the next image. One that cannot be decoded is reported and not taken.
     bool InsertSavedImg(const QString& title, const QString& file);
 
@@ -89,6 +92,8 @@ private:
 
     QString CopyToImageFile(const QString& file, int number, const QString& format);
     ImageRecord& AddRecord(int number, const QString& title, const QString& path, CImage::FileKind kind);
+    // What follows the copy of a downloaded image into its record.
+    bool ShowDownloadedImg(int number, ImageRecord& record, const QString& title);
     void SetSingleWindowMode(bool single);
     bool Select(Chain::const_iterator position);
     void ShowWindow(ImageRecord& record);

@@ -66,6 +66,8 @@ bool SessionImages::DisplayNewImage(const QString& tempFile, const SgmlImageInfo
     const int number = LeadingNumber(info.NEW_PAGE_NO);
     if (number < 1 || number > count || count > kMostImages)
         return Refuse(Text::InvalidImagePage);
+    if (current_->GetImgWnd(number))
+        return current_->ReloadImg(info.TITLE_BAR, tempFile, number, info.COMPRESSION_TYPE);
     return current_->InsertDownloadedImg(info.TITLE_BAR, tempFile, number, info.COMPRESSION_TYPE);
 }
 
