@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -202,7 +203,7 @@ private:
     {
         const QByteArray said = Property(server_.get(), window, "_NET_WM_PID");
         if (said.size() == sizeof(std::uint32_t))
-            return *reinterpret_cast<const std::uint32_t*>(said.constData());
+            return qFromUnaligned<std::uint32_t>(said.constData());
         if (!knowsOwners_)
             return 0;
         const xcb_res_client_id_spec_t question{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
@@ -270,7 +271,7 @@ void ShowWindowsOf(const Task& task, WindowShow show)
 {
     if (!task || show == WindowShow::Normal || !Connection())
         return;
-    // The display that Qt uses.
+    // The display that DISPLAY names, which is the one that Qt uses.
     xcb_connection_t* server = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(server)) {
         xcb_disconnect(server);
