@@ -21,6 +21,7 @@ public:
 
     // Whether it was started.
     explicit operator bool() const { return processId_ != 0; }
+    qint64 ProcessId() const { return processId_; }
     Error StartError() const { return error_; }
     bool IsRunning() const;
 

@@ -54,7 +54,12 @@ void RunTutorial(QWidget* owner)
 
 Task RunExecApplication(const QString& key)
 {
-    return Task::Start(AdminIni().String("Exec Applications", key, {}, kMaxPathLength));
+    const int show = AdminIni().Int("Exec Applications", "Show");
+    Task task = Task::Start(AdminIni().String("Exec Applications", key, {}, kMaxPathLength));
+    ShowWindowsOf(task, show == 0                ? WindowShow::Hidden
+                        : show == 1 || show == 2 ? WindowShow::Minimized
+                                                 : WindowShow::Normal);
+    return task;
 }
 
 void CloseApplications()

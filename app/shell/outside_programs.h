@@ -12,7 +12,8 @@ void OpenTextFile(QWidget* owner);
 
 void RunTutorial(QWidget* owner);
 
-// Starts the administrator's program of [Exec Applications], if there is one. A failure is not reported.
+// Starts the administrator's program of [Exec Applications], if there is one, hidden, minimized or shown as
+// Show says. A failure is not reported.
 Task RunExecApplication(const QString& key);
 
 // Closes the windows that [Close Applications] names.

@@ -156,18 +156,22 @@ ChcLineStatus AcsInbox::TakeStatus()
     return std::exchange(status_, status_ & kLineWorking);
 }
 
+// A message counts whatever its length; only the fields that it holds are read.
 void AcsInbox::Interpret(QByteArrayView message)
 {
+    const auto field = [message](qsizetype offset) {
+        return offset < message.size() ? std::optional(static_cast<std::uint8_t>(message[offset]))
+                                       : std::nullopt;
+    };
     const auto type = TypeOf(message);
-    if (message.size() <= (type == AcsType::LineSignal ? kInnerValueOffset : kValueOffset))
-        return;
     if (type == AcsType::Greeting) {
         greeted_ = true;
     } else if (type == AcsType::LineResult) {
-        lineResult_ = message[kValueOffset];
-        status_ |= lineResult_ == 0 ? kLineWorking : 0;
+        // A result that is not there connects no line.
+        lineConnected_ = field(kValueOffset) == 0;
+        status_ |= *lineConnected_ ? kLineWorking : 0;
     } else if (type == AcsType::LineSignal) {
-        const std::uint8_t flags = message[kInnerValueOffset];
+        const std::uint8_t flags = field(kInnerValueOffset).value_or(0);
         for (const auto& [flag, error] : kErrorSignals)
             status_ |= flags & flag ? error : 0;
         status_ &= flags & kCarrierLost ? ~CHC_DCD : ~0;

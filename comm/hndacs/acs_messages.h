@@ -45,8 +45,8 @@ public:
     ChcLineStatus TakeStatus();
 
     bool HasGreeted() const { return greeted_; }
-    // 0 when the server has connected the line.
-    std::optional<std::uint8_t> LineResult() const { return lineResult_; }
+    // Whether the server has connected the line, once it has said.
+    std::optional<bool> LineConnected() const { return lineConnected_; }
     bool HasEnded() const { return ended_; }
 
 private:
@@ -57,7 +57,7 @@ private:
     bool inData_ = false;
     ChcLineStatus status_ = 0;
     bool greeted_ = false;
-    std::optional<std::uint8_t> lineResult_;
+    std::optional<bool> lineConnected_;
     bool ended_ = false;
 };
 

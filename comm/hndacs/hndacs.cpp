@@ -164,9 +164,9 @@ private:
             return kNoAnswer;
         if (const int result = SendMessage(StartMessage()))
             return result;
-        if (!PumpUntil([this] { return inbox_.LineResult() || inbox_.HasEnded(); }, kTimeToAnswer))
+        if (!PumpUntil([this] { return inbox_.LineConnected() || inbox_.HasEnded(); }, kTimeToAnswer))
             return kNoAnswer;
-        return inbox_.HasEnded() || inbox_.LineResult() != 0 ? AsCount(CmcCode::ServerRefused) : 0;
+        return inbox_.HasEnded() || !*inbox_.LineConnected() ? AsCount(CmcCode::ServerRefused) : 0;
     }
 
     int ReceiveDatagram()

@@ -36,8 +36,7 @@ TelnetFilter::State TelnetFilter::Next(std::uint8_t byte, QByteArray& data)
         Negotiate(byte);
         break;
     case State::Subnegotiation:
-        return byte == IAC ? State::SubnegotiationCommand : State::Subnegotiation;
-    case State::SubnegotiationCommand:
+        // Peers that leave out the IAC of IAC SE would otherwise have the rest of the session taken for it.
         return byte == SE ? State::Data : State::Subnegotiation;
     }
     return State::Data;

@@ -20,7 +20,7 @@ public:
     QByteArray TakeReplies() { return std::exchange(replies_, {}); }
 
 private:
-    enum class State { Data, Command, Option, Subnegotiation, SubnegotiationCommand };
+    enum class State { Data, Command, Option, Subnegotiation };
     enum Command : std::uint8_t { SE = 240, SB = 250, WILL, WONT, DO, DONT, IAC };
     enum OptionBits : std::uint8_t { Binary = 1, Echo = 2, SuppressGoAhead = 4 };
 

@@ -1,13 +1,24 @@
 #include "platform/desktop/x11.h"
 
+#include "platform/descriptor.h"
 #include "platform/text.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QtEndian>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <set>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <vector>
+#include <xcb/res.h>
 #include <xcb/xcb.h>
 
 namespace korva {
@@ -63,6 +74,18 @@ QString Title(xcb_connection_t* server, xcb_window_t window)
     return DecodeText(title.isEmpty() ? Property(server, window, "WM_NAME") : title);
 }
 
+// What the window manager is to be told goes to the root window.
+template <typename Event>
+void SendToWindowManager(xcb_connection_t* server, const Event& event)
+{
+    const auto toWindowManager = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // Every event on the wire is 32 bytes long, whatever its own structure holds.
+    std::array<char, 32> wire{};
+    static_assert(sizeof event <= wire.size());
+    std::memcpy(wire.data(), &event, sizeof event);
+    xcb_send_event(server, false, RootWindow(server), toWindowManager, wire.data());
+}
+
 void RequestClose(xcb_connection_t* server, xcb_window_t window)
 {
     constexpr std::uint32_t kOnBehalfOfTheUser = 2;
@@ -72,14 +95,190 @@ void RequestClose(xcb_connection_t* server, xcb_window_t window)
     message.window = window;
     message.type = Atom(server, "_NET_CLOSE_WINDOW");
     message.data.data32[1] = kOnBehalfOfTheUser;
-    const auto toWindowManager = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    SendToWindowManager(server, message);
     // Waits for the server's answer, because this is among the last things that the program does.
-    const auto request = xcb_send_event_checked(server, false, RootWindow(server), toWindowManager,
-                                                reinterpret_cast<const char*>(&message));
-    Owned(xcb_request_check(server, request));
+    Owned(xcb_get_input_focus_reply(server, xcb_get_input_focus(server), nullptr));
 }
 
+// 0 when the process has ended.
+qint64 ParentProcess(qint64 processId)
+{
+    QFile status(QString("/proc/%1/stat").arg(processId));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    // The name in parentheses may hold blanks; the state and the parent follow it.
+    const QByteArray fields = status.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+}
+
+// Speaks to the display on a connection of its own, so that Qt never sees other programs' windows.
+class WindowKeeper : public QObject {
+public:
+    WindowKeeper(const Task& task, WindowShow show, xcb_connection_t* server)
+        : QObject(qGuiApp),
+          task_(task),
+          show_(show),
+          server_(server, &xcb_disconnect),
+          root_(RootWindow(server)),
+          ended_(static_cast<int>(syscall(SYS_pidfd_open, task.ProcessId(), 0))),
+          events_(xcb_get_file_descriptor(server), QSocketNotifier::Read)
+    {
+        const auto* resources = xcb_get_extension_data(server, &xcb_res_id);
+        if (resources && resources->present) {
+            const auto version = Owned(xcb_res_query_version_reply(
+                server, xcb_res_query_version(server, XCB_RES_MAJOR_VERSION, XCB_RES_MINOR_VERSION),
+                nullptr));
+            knowsOwners_ = version && (version->server_major > 1 || version->server_minor >= 2);
+        }
+        const std::uint32_t children = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(server, root_, XCB_CW_EVENT_MASK, &children);
+        // Windows made before the events were asked for are there already.
+        const auto tree = Owned(xcb_query_tree_reply(server, xcb_query_tree(server, root_), nullptr));
+        if (tree) {
+            const xcb_window_t* windows = xcb_query_tree_children(tree.get());
+            std::for_each_n(windows, xcb_query_tree_children_length(tree.get()),
+                            [this](auto w) { Watch(w); });
+        }
+        xcb_flush(server);
+
+        connect(&events_, &QSocketNotifier::activated, this, &WindowKeeper::OnEvents);
+        if (ended_) {
+            process_.emplace(ended_.Number(), QSocketNotifier::Read);
+            connect(&*process_, &QSocketNotifier::activated, this, &QObject::deleteLater);
+        }
+        // The answers above may have brought events with them.
+        OnEvents();
+    }
+
+private:
+    void OnEvents()
+    {
+        while (const auto event = Owned(xcb_poll_for_event(server_.get()))) {
+            const auto type = event->response_type & ~0x80;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(event.get());
+                if (created->parent == root_ && !created->override_redirect)
+                    Watch(created->window);
+            } else if (type == XCB_MAP_NOTIFY) {
+                // The root window reports its children too: the window's own report is the one taken.
+                const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
+                if (mapped->event == mapped->window && !mapped->override_redirect)
+                    OnMapped(mapped->window);
+            } else if (type == XCB_DESTROY_NOTIFY) {
+                const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get());
+                if (destroyed->event == destroyed->window)
+                    mapped_.erase(destroyed->window);
+            }
+        }
+        xcb_flush(server_.get());
+        // Without a handle on the process its end is noticed here.
+        if (xcb_connection_has_error(server_.get()) || !task_.IsRunning())
+            deleteLater();
+    }
+
+    // Until the window manager has put it in a frame of its own, a top-level window is a child of the root.
+    void Watch(xcb_window_t window)
+    {
+        const std::uint32_t itself = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(server_.get(), window, XCB_CW_EVENT_MASK, &itself);
+        const auto attributes = Owned(xcb_get_window_attributes_reply(
+            server_.get(), xcb_get_window_attributes(server_.get(), window), nullptr));
+        if (attributes && !attributes->override_redirect && attributes->map_state != XCB_MAP_STATE_UNMAPPED)
+            OnMapped(window);
+    }
+
+    // The program may show the window again later, and then it is left as it wants it.
+    void OnMapped(xcb_window_t window)
+    {
+        if (!mapped_.insert(window).second || !IsOfTask(OwnerOf(window)))
+            return;
+        if (show_ == WindowShow::Hidden)
+            Withdraw(window);
+        else
+            Iconify(window);
+    }
+
+    // Programs say it themselves; the display knows it also for those that do not, when they run here.
+    qint64 OwnerOf(xcb_window_t window) const
+    {
+        const QByteArray said = Property(server_.get(), window, "_NET_WM_PID");
+        if (said.size() == sizeof(std::uint32_t))
+            return qFromUnaligned<std::uint32_t>(said.constData());
+        if (!knowsOwners_)
+            return 0;
+        const xcb_res_client_id_spec_t question{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+        const auto answer = Owned(xcb_res_query_client_ids_reply(
+            server_.get(), xcb_res_query_client_ids(server_.get(), 1, &question), nullptr));
+        if (!answer)
+            return 0;
+        for (auto id = xcb_res_query_client_ids_ids_iterator(answer.get()); id.rem;
+             xcb_res_client_id_value_next(&id)) {
+            if ((id.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) &&
+                xcb_res_client_id_value_value_length(id.data) > 0)
+                return *xcb_res_client_id_value_value(id.data);
+        }
+        return 0;
+    }
+
+    bool IsOfTask(qint64 processId) const
+    {
+        for (int depth = 0; processId > 1 && depth < kMostGenerations;
+             ++depth, processId = ParentProcess(processId)) {
+            if (processId == task_.ProcessId())
+                return true;
+        }
+        return false;
+    }
+
+    void Withdraw(xcb_window_t window)
+    {
+        xcb_unmap_window(server_.get(), window);
+        xcb_unmap_notify_event_t unmapped{};
+        unmapped.response_type = XCB_UNMAP_NOTIFY;
+        unmapped.event = root_;
+        unmapped.window = window;
+        SendToWindowManager(server_.get(), unmapped);
+    }
+
+    void Iconify(xcb_window_t window)
+    {
+        constexpr std::uint32_t kIconicState = 3;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = Atom(server_.get(), "WM_CHANGE_STATE");
+        message.data.data32[0] = kIconicState;
+        SendToWindowManager(server_.get(), message);
+    }
+
+    static constexpr int kMostGenerations = 64;
+
+    Task task_;
+    WindowShow show_;
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> server_;
+    xcb_window_t root_;
+    bool knowsOwners_ = false;
+    std::set<xcb_window_t> mapped_;
+    Descriptor ended_; // readable once the process has ended
+    QSocketNotifier events_;
+    std::optional<QSocketNotifier> process_;
+};
+
 } // namespace
+
+void ShowWindowsOf(const Task& task, WindowShow show)
+{
+    if (!task || show == WindowShow::Normal || !Connection())
+        return;
+    // The display that DISPLAY names, which is the one that Qt uses.
+    xcb_connection_t* server = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(server)) {
+        xcb_disconnect(server);
+        return;
+    }
+    new WindowKeeper(task, show, server);
+}
 
 bool CloseWindowByTitle(const QString& title)
 {

@@ -11,10 +11,11 @@ SessionBus::SessionBus()
     qputenv("DBUS_SESSION_BUS_ADDRESS", daemon_.StartAndReadLine("dbus-daemon", arguments).toLocal8Bit());
 }
 
-Display::Display()
+Display::Display(const QStringList& serverOptions)
 {
-    const QStringList arguments = {"-displayfd",   "1",         "-screen", "0",
-                                   "1280x1024x24", "-nolisten", "tcp",     "-noreset"};
+    const QStringList arguments =
+        QStringList{"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"} +
+        serverOptions;
     qputenv("DISPLAY", ':' + server_.StartAndReadLine("Xvfb", arguments).toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     windowManager_.StartAndReadLine("openbox", {"--sm-disable", "--startup", "echo ready"});

@@ -21,7 +21,8 @@ private:
 // Xvfb with a window manager. Programs started from now on open their windows there.
 class Display {
 public:
-    Display();
+    // The options are the X server's.
+    explicit Display(const QStringList& serverOptions = {});
 
     // The ids of the visible windows whose title matches the regular expression.
     static QStringList FindWindows(const QString& title);

@@ -12,6 +12,8 @@ constexpr char kFrameTitle[] = "^KORVA-VELMO Research Software Version 4.0";
 
 class Program : public testing::Test {
 protected:
+    explicit Program(const QStringList& displayOptions = {}) : display_(displayOptions) {}
+
     QString Start(const QString& title = kFrameTitle)
     {
         client_.start(InstalledProgram("korva"), {});
@@ -25,6 +27,75 @@ protected:
         return client_.exitCode();
     }
 
+    // What the window manager has made of a window: "shown", "minimized", or "hidden" once it has let go of
+    // it.
+    static QString StateOf(const QString& window)
+    {
+        const QString properties =
+            test::Run("xprop", {"-id", window, "WM_STATE", "_NET_FRAME_EXTENTS"}).output;
+        const bool unmapped = test::Run("xwininfo", {"-id", window}).output.contains("IsUnMapped");
+        if (properties.contains("window state: Iconic") && unmapped)
+            return "minimized";
+        if (properties.contains("window state: Normal") && !unmapped)
+            return "shown";
+        const bool wasManaged = properties.contains("_NET_FRAME_EXTENTS(CARDINAL)");
+        return wasManaged && !properties.contains("WM_STATE(WM_STATE)") && unmapped ? "hidden" : "";
+    }
+
+    struct BeforeSignOn {
+        const char* show;
+        const char* program;
+        const char* title; // of its window
+        const char* state; // as StateOf gives it
+    };
+
+    // Signs on with each program in turn, ends it once its window is as it should be, and sees signing on go
+    // on.
+    void SignOnWith(const std::vector<BeforeSignOn>& cases)
+    {
+        Process host;
+        const QString port =
+            host.StartAndReadLine(InstalledProgram("korva-host"), {"--port", "0"}).section(':', -1);
+        for (const auto& [show, program, title, state] : cases) {
+            const QString frame = Start();
+            Profile("C:\\KORVA\\COMM\\connections.ini").Write("Connection1", "Target", port);
+            Profile("C:\\KORVA\\INI\\ADMIN.INI")
+                .Write("Exec Applications", {{"BeforeSignon", program}, {"Show", show}});
+            Display::Press(frame, {"alt+f", "g"});
+            QString window;
+            const bool reached = WaitFor([&] {
+                window = Display::Do({"search", "--name", title}).section('\n', 0, 0);
+                return !window.isEmpty() && StateOf(window) == state;
+            });
+            EXPECT_TRUE(reached) << show << ' ' << program << ": " << StateOf(window).toStdString();
+
+            EXPECT_FALSE(HostScreenShown());
+            Display::Do({"windowkill", window});
+            EXPECT_TRUE(WaitFor(HostScreenShown)) << show << ' ' << program;
+            client_.kill();
+            EXPECT_TRUE(WaitFor([&] { return client_.state() == QProcess::NotRunning; }));
+        }
+    }
+
+    // Whether the practice host's first screen is shown, near the top.
+    static bool HostScreenShown()
+    {
+        for (int row = 1; row <= 4; ++row) {
+            const QStringList request = {"call",
+                                         "--session",
+                                         "--dest",
+                                         "org.korva.KORVA",
+                                         "--object-path",
+                                         "/System",
+                                         "--method",
+                                         "org.korva.Dde.Request",
+                                         "LINE" + QString::number(row)};
+            if (test::Run("gdbus", request).output.contains("PRACTICE HOST"))
+                return true;
+        }
+        return false;
+    }
+
     static QString Place(const QString& window)
     {
         return Display::Do({"getwindowgeometry", window}).section('\n', 1);
@@ -33,6 +104,11 @@ protected:
     SessionBus bus_;
     Display display_;
     Process client_;
+};
+
+class ProgramOnADisplayThatKnowsNoOwners : public Program {
+protected:
+    ProgramOnADisplayThatKnowsNoOwners() : Program({"-extension", "X-Resource"}) {}
 };
 
 } // namespace
@@ -78,6 +154,27 @@ TEST_F(Program, RingsTheBellForAKeyWhoseFrameCommandIsGrey)
     Display::Press(frame, {"F9"});
     EXPECT_TRUE(bell.WaitForRing()) << "on line, Communications is grey";
     EXPECT_EQ(Display::FindWindows("^Communications"), QStringList());
+}
+
+TEST_F(Program, StartsTheProgramBeforeSignOnHiddenOrMinimizedAsShowSays)
+{
+    // xmessage says nothing of its process, clientck does, and a script's program is the script's too.
+    PutFile("C:\\BEFORE.SH", "#!/bin/sh\nxmessage -title Before x\n");
+    QFile::setPermissions(ToNativePath("C:\\BEFORE.SH"), QFile::ReadOwner | QFile::ExeOwner);
+    SignOnWith({
+        {"0", "xmessage -title Before x", "^Before$", "hidden"},
+        {"1", "C:\\KORVA\\CLIENTCK.EXE", "^Client Validation$", "minimized"},
+        {"2", "C:\\BEFORE.SH", "^Before$", "minimized"},
+        {"3", "xmessage -title Before x", "^Before$", "shown"},
+    });
+}
+
+TEST_F(ProgramOnADisplayThatKnowsNoOwners, FindsTheWindowsOfAProgramThatNamesItsProcess)
+{
+    SignOnWith({
+        {"0", "C:\\KORVA\\CLIENTCK.EXE", "^Client Validation$", "hidden"},
+        {"2", "C:\\KORVA\\CLIENTCK.EXE", "^Client Validation$", "minimized"},
+    });
 }
 
 TEST_F(Program, FailsAfterTheFatalMessage)

@@ -59,7 +59,7 @@ void AcsServer::OnRequest()
     QTimer::singleShot(50, &session_, [this, port = qFromBigEndian<quint16>(bytes.constData() + kNameSize)] {
         session_.abort();
         session_.connectToHost(QHostAddress::LocalHost, port);
-        SendMessage(QByteArray::fromHex("0007 EF04 030100"));
+        SendMessage(greeting);
     });
 }
 
@@ -74,7 +74,7 @@ void AcsServer::OnSessionBytes()
         unread_.remove(0, kLengthSize + size);
         messages << message;
         if (message.mid(2, 2) == "\xef\x05")
-            SendMessage(QByteArray::fromHex("0007 EF03 0305") + lineResult);
+            SendMessage(lineResult);
         else if (message.mid(2, 2) == "\xef\x0b")
             OnData(message.mid(kHeaderSize));
     }

@@ -25,7 +25,8 @@ public:
     // this.
     QByteArrayList datagrams;
     bool callsBack = true;
-    char lineResult = 0;
+    QByteArray greeting = QByteArray::fromHex("0007 EF04 030100");
+    QByteArray lineResult = QByteArray::fromHex("0007 EF03 030500"); // the answer to the start message
 
     QByteArray clientName;
     QByteArray request;

@@ -22,7 +22,8 @@ constexpr Exchange kExchanges[] = {
     {"an option may look like IAC", "fffbff 41", "41", "fffeff"},
     {"two-byte commands vanish", "41 fff9 fff1 fff0 42", "41 42", ""},
     {"IAC before no command is data", "ff41", "ff41", ""},
-    {"a subnegotiation ends only at IAC SE", "48 fffa18 f0 ffff f0 01 fff0 49", "48 49", ""},
+    {"a subnegotiation ends at its first 240, with or without IAC, and nothing in it is answered",
+     "48 fffa18 fffd01 f0 49 fffa18 00 4b fff0 4a", "48 49 4a", ""},
 };
 
 TEST(TelnetFilter, GivesTheSameHoweverTheBytesAreCut)

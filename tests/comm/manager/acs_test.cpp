@@ -46,14 +46,12 @@ TEST_F(Acs, EveryMessageOfASessionIsExact)
                                    Hex(kRequestEnd));
 }
 
-TEST_F(Acs, SplitFramesAreWholeShortMessagesIgnoredAndErrorsRaisedOnce)
+TEST_F(Acs, SplitFramesAreWholeAndErrorsRaisedOnce)
 {
     init_.ReceiveSize = 64;
     ASSERT_EQ(Call(), CmcCode::Ok);
     ASSERT_TRUE(WaitFor([] { return events_.contains("status 7"); }));
     events_.clear();
-    for (const char* tooShort : {"", "0003 EF", "0006 EF0E 0305", "0008 EF0D 051E031C"})
-        server_.SendMessage(Hex(tooShort));
     // The second piece looks like the message that ends the line.
     const QByteArray data = QByteArray(60, 'a') + Hex("0007 EF0E 030500") + QByteArray(200, 'b');
     server_.Send(data);
@@ -84,11 +82,27 @@ TEST_F(Acs, APromisedCallIsWaitedForAndAServerThatVanishesIsALostLine)
     EXPECT_EQ(Fault(), "59 CHCsend -1");
 }
 
+TEST_F(Acs, AMessageWithoutItsFieldsStillCounts)
+{
+    server_.greeting = Hex("0004 EF04");
+    ASSERT_EQ(Call(), CmcCode::Ok);
+    ASSERT_TRUE(WaitFor([] { return events_.contains("status 7"); }));
+    events_.clear();
+    for (const char* noSignals : {"", "0003 EF", "0004 EF0D", "0008 EF0D 051E031C"})
+        server_.SendMessage(Hex(noSignals));
+    server_.Send("on");
+    server_.SendMessage(Hex("0004 EF0E"));
+    ASSERT_TRUE(WaitFor([] { return events_.contains("status 0"); }));
+    EXPECT_THAT(events_, ElementsAre("on", "status 0"));
+}
+
 TEST_F(Acs, EachWayOfSayingNoHasItsCode)
 {
-    server_.lineResult = 1;
-    EXPECT_EQ(Call(), CmcCode::TransportFailed);
-    EXPECT_EQ(Fault(), "59 post_handler -22");
+    for (const char* noLine : {"0007 EF03 030501", "0004 EF03", "0004 EF0E"}) {
+        server_.lineResult = Hex(noLine);
+        EXPECT_EQ(Call(), CmcCode::TransportFailed) << noLine;
+        EXPECT_EQ(Fault(), "59 post_handler -22") << noLine;
+    }
 
     server_.callsBack = false;
     server_.datagrams = {Hex("00 04 EF 0F")};
