@@ -54,8 +54,7 @@ protected:
     void SignOnWith(const std::vector<BeforeSignOn>& cases)
     {
         Process host;
-        const QString port =
-            host.StartAndReadLine(InstalledProgram("korva-host"), {"--port", "0"}).section(':', -1);
+        const QString port = StartHost(host);
         for (const auto& [show, program, title, state] : cases) {
             const QString frame = Start();
             Profile("C:\\KORVA\\COMM\\connections.ini").Write("Connection1", "Target", port);
@@ -81,19 +80,24 @@ protected:
     static bool HostScreenShown()
     {
         for (int row = 1; row <= 4; ++row) {
-            const QStringList request = {"call",
-                                         "--session",
-                                         "--dest",
-                                         "org.korva.KORVA",
-                                         "--object-path",
-                                         "/System",
-                                         "--method",
-                                         "org.korva.Dde.Request",
-                                         "LINE" + QString::number(row)};
-            if (test::Run("gdbus", request).output.contains("PRACTICE HOST"))
+            if (DdeRequest("LINE" + QString::number(row)).contains("PRACTICE HOST"))
                 return true;
         }
         return false;
+    }
+
+    // The practice host on a free port, which it gives.
+    static QString StartHost(Process& host)
+    {
+        return host.StartAndReadLine(InstalledProgram("korva-host"), {"--port", "0"}).section(':', -1);
+    }
+
+    // The client's answer, as gdbus prints it.
+    static QString DdeRequest(const QString& item)
+    {
+        return test::Run("gdbus", {"call", "--session", "--dest", "org.korva.KORVA", "--object-path",
+                                   "/System", "--method", "org.korva.Dde.Request", item})
+            .output;
     }
 
     static QString Place(const QString& window)
@@ -136,19 +140,12 @@ TEST_F(Program, RingsTheBellForAKeyWhoseFrameCommandIsGrey)
 {
     InstallDrive();
     Process host;
-    const QString port =
-        host.StartAndReadLine(InstalledProgram("korva-host"), {"--port", "0"}).section(':', -1);
-    Profile("C:\\KORVA\\COMM\\connections.ini").Write("Connection1", "Target", port);
+    Profile("C:\\KORVA\\COMM\\connections.ini").Write("Connection1", "Target", StartHost(host));
     PutFile("C:\\KORVA\\KEYS\\STANDARD.KEY", "120 0 0 0 32793\r\n"); // F9: Communications
     const QString frame = Start();
     Bell bell;
     Display::Press(frame, {"alt+f", "g"});
-    const auto status = [] {
-        return test::Run("gdbus", {"call", "--session", "--dest", "org.korva.KORVA", "--object-path",
-                                   "/System", "--method", "org.korva.Dde.Request", "STATUS"})
-            .output;
-    };
-    ASSERT_TRUE(WaitFor([&] { return status().contains("Ready"); }));
+    ASSERT_TRUE(WaitFor([] { return DdeRequest("STATUS").contains("Ready"); }));
 
     (void)bell.HasRung();
     Display::Press(frame, {"F9"});
