@@ -4,11 +4,26 @@
 #include "platform/installation.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 namespace korva {
+namespace {
+
+// The fields of /proc/PID/stat from the state on, or empty once the process is gone. The name in parentheses
+// before them may hold blanks.
+QList<QByteArray> StatusFields(qint64 processId)
+{
+    QFile status(QString("/proc/%1/stat").arg(processId));
+    if (!status.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = status.readAll();
+    return line.mid(line.lastIndexOf(')') + 2).split(' ');
+}
+
+} // namespace
 
 Task Task::Start(const QString& commandLine)
 {
@@ -46,12 +61,20 @@ QString Task::FindProgram(const QString& name)
 bool Task::IsRunning() const
 {
     // Signal 0 would also reach a process that has ended but that nobody has waited for yet.
-    QFile status(QString("/proc/%1/stat").arg(processId_));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray fields = status.readAll();
-    const QByteArray state = fields.mid(fields.lastIndexOf(')') + 2, 1);
+    const QByteArray state = StatusFields(processId_).value(0);
     return !state.isEmpty() && state != "Z" && state != "X";
+}
+
+bool Task::IsAncestorOf(qint64 processId) const
+{
+    // Against a loop of parents, which a process that is replaced under our eyes could make.
+    constexpr int kMostGenerations = 64;
+    for (int generation = 0; processId > 1 && generation < kMostGenerations; ++generation) {
+        if (processId == processId_)
+            return true;
+        processId = StatusFields(processId).value(1).toLongLong();
+    }
+    return false;
 }
 
 } // namespace korva

@@ -24,6 +24,8 @@ public:
     qint64 ProcessId() const { return processId_; }
     Error StartError() const { return error_; }
     bool IsRunning() const;
+    // Whether the process is this task's own, or one that it started, itself or through others.
+    bool IsAncestorOf(qint64 processId) const;
 
 private:
     qint64 processId_ = 0;

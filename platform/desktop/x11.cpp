@@ -3,7 +3,6 @@
 #include "platform/descriptor.h"
 #include "platform/text.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QtEndian>
@@ -100,17 +99,6 @@ void RequestClose(xcb_connection_t* server, xcb_window_t window)
     Owned(xcb_get_input_focus_reply(server, xcb_get_input_focus(server), nullptr));
 }
 
-// 0 when the process has ended.
-qint64 ParentProcess(qint64 processId)
-{
-    QFile status(QString("/proc/%1/stat").arg(processId));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    // The name in parentheses may hold blanks; the state and the parent follow it.
-    const QByteArray fields = status.readAll();
-    return fields.mid(fields.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
-}
-
 // Speaks to the display on a connection of its own, so that Qt never sees other programs' windows.
 class WindowKeeper : public QObject {
 public:
@@ -190,7 +178,7 @@ private:
     // The program may show the window again later, and then it is left as it wants it.
     void OnMapped(xcb_window_t window)
     {
-        if (!mapped_.insert(window).second || !IsOfTask(OwnerOf(window)))
+        if (!mapped_.insert(window).second || !task_.IsAncestorOf(OwnerOf(window)))
             return;
         if (show_ == WindowShow::Hidden)
             Withdraw(window);
@@ -220,16 +208,6 @@ private:
         return 0;
     }
 
-    bool IsOfTask(qint64 processId) const
-    {
-        for (int depth = 0; processId > 1 && depth < kMostGenerations;
-             ++depth, processId = ParentProcess(processId)) {
-            if (processId == task_.ProcessId())
-                return true;
-        }
-        return false;
-    }
-
     void Withdraw(xcb_window_t window)
     {
         xcb_unmap_window(server_.get(), window);
@@ -251,8 +229,6 @@ private:
         message.data.data32[0] = kIconicState;
         SendToWindowManager(server_.get(), message);
     }
-
-    static constexpr int kMostGenerations = 64;
 
     Task task_;
     WindowShow show_;
