@@ -3,14 +3,17 @@
 #include "platform/descriptor.h"
 #include "platform/text.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -108,6 +111,8 @@ public:
           show_(show),
           server_(server, &xcb_disconnect),
           root_(RootWindow(server)),
+          changeState_(Atom(server, "WM_CHANGE_STATE")),
+          toolkitChangeState_(Atom(server, "_KDE_WM_CHANGE_STATE")),
           ended_(static_cast<int>(syscall(SYS_pidfd_open, task.ProcessId(), 0))),
           events_(xcb_get_file_descriptor(server), QSocketNotifier::Read)
     {
@@ -152,10 +157,14 @@ private:
                 const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
                 if (mapped->event == mapped->window && !mapped->override_redirect)
                     OnMapped(mapped->window);
+            } else if (type == XCB_CLIENT_MESSAGE) {
+                OnStateRequest(*reinterpret_cast<const xcb_client_message_event_t*>(event.get()));
             } else if (type == XCB_DESTROY_NOTIFY) {
                 const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get());
-                if (destroyed->event == destroyed->window)
+                if (destroyed->event == destroyed->window) {
                     mapped_.erase(destroyed->window);
+                    settling_.erase(destroyed->window);
+                }
             }
         }
         xcb_flush(server_.get());
@@ -180,6 +189,26 @@ private:
     {
         if (!mapped_.insert(window).second || !task_.IsAncestorOf(OwnerOf(window)))
             return;
+        settling_.insert_or_assign(window, QDeadlineTimer(kSettling));
+        Apply(window);
+    }
+
+    // Only the program asks for its window to be shown normally: the window manager restores it for the user
+    // without a word. A toolkit does so as it maps the window, and again as it settles its own idea of the
+    // window's state, which on a busy machine can reach the window manager after ours. Such requests in the
+    // first moments get our state again; later ones are the program's wish, or its answer to the user's.
+    void OnStateRequest(const xcb_client_message_event_t& message)
+    {
+        constexpr std::uint32_t kNormalState = 1;
+        const bool asksForNormal = (message.type == changeState_ || message.type == toolkitChangeState_) &&
+                                   message.format == 32 && message.data.data32[0] == kNormalState;
+        const auto settling = settling_.find(message.window);
+        if (asksForNormal && settling != settling_.end() && !settling->second.hasExpired())
+            Apply(message.window);
+    }
+
+    void Apply(xcb_window_t window)
+    {
         if (show_ == WindowShow::Hidden)
             Withdraw(window);
         else
@@ -225,18 +254,23 @@ private:
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = window;
-        message.type = Atom(server_.get(), "WM_CHANGE_STATE");
+        message.type = changeState_;
         message.data.data32[0] = kIconicState;
         SendToWindowManager(server_.get(), message);
     }
+
+    static constexpr auto kSettling = std::chrono::seconds(2);
 
     Task task_;
     WindowShow show_;
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> server_;
     xcb_window_t root_;
     bool knowsOwners_ = false;
+    xcb_atom_t changeState_;
+    xcb_atom_t toolkitChangeState_;
     std::set<xcb_window_t> mapped_;
-    Descriptor ended_; // readable once the process has ended
+    std::map<xcb_window_t, QDeadlineTimer> settling_; // until a request for the normal state is the program's
+    Descriptor ended_;                                // readable once the process has ended
     QSocketNotifier events_;
     std::optional<QSocketNotifier> process_;
 };
