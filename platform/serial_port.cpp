@@ -3,6 +3,9 @@
 #include "platform/profile.h"
 
 #include <QFile>
+#include <QHash>
+
+#include <optional>
 
 // The kernel's own terminal interface, because the C library's cannot set rates such as 56000.
 #include <asm/termbits.h>
@@ -23,12 +26,23 @@ constexpr std::pair<int, tcflag_t> kStandardRates[] = {
 constexpr tcflag_t kParityFlags[] = {PARENB, PARENB | PARODD, PARENB | CMSPAR, PARENB | CMSPAR | PARODD, 0,
                                      0};
 
-constexpr std::pair<int serial_icounter_struct::*, ChcLineStatus> kErrorCounters[] = {
-    {&serial_icounter_struct::overrun, CHC_OVERRUN},
-    {&serial_icounter_struct::parity, CHC_PARITY_ERROR},
-    {&serial_icounter_struct::frame, CHC_FRAMING_ERROR},
-    {&serial_icounter_struct::buf_overrun, CHC_RX_OVERFLOW},
-};
+// In the order of LineSignals::ErrorCounts.
+constexpr ChcLineStatus kErrorBits[] = {CHC_OVERRUN, CHC_PARITY_ERROR, CHC_FRAMING_ERROR, CHC_RX_OVERFLOW};
+
+QHash<QString, LineSignals*>& LineSources()
+{
+    static QHash<QString, LineSignals*> sources;
+    return sources;
+}
+
+// Nothing from a device that counts no errors, such as a pseudo-terminal.
+std::optional<LineSignals::ErrorCounts> CountersOf(const Descriptor& device)
+{
+    serial_icounter_struct counters{};
+    if (ioctl(device.Number(), TIOCGICOUNT, &counters) != 0)
+        return std::nullopt;
+    return LineSignals::ErrorCounts{counters.overrun, counters.parity, counters.frame, counters.buf_overrun};
+}
 
 tcflag_t RateFlag(int bitsPerSecond)
 {
@@ -46,15 +60,24 @@ int ErrorOf(int result)
 
 } // namespace
 
+void SerialPort::TakeLinesFrom(const QString& device, LineSignals* source)
+{
+    if (source)
+        LineSources().insert(device, source);
+    else
+        LineSources().remove(device);
+}
+
 int SerialPort::Open(int number)
 {
-    const QByteArray path = QFile::encodeName(WinIni().String("ports", "COM" + QString::number(number)));
-    Descriptor device(open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    const QString path = WinIni().String("ports", "COM" + QString::number(number));
+    Descriptor device(open(QFile::encodeName(path), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!device)
         return errno;
     if (flock(device.Number(), LOCK_EX | LOCK_NB) != 0)
         return EBUSY;
     device_ = std::move(device);
+    path_ = path;
     TakeErrors();
     return 0;
 }
@@ -103,6 +126,8 @@ int SerialPort::Read(std::span<char> buffer) const
 
 ChcLineStatus SerialPort::ModemLines() const
 {
+    if (LineSignals* source = LineSources().value(path_))
+        return device_.IsHungUp() ? 0 : source->ModemLines();
     int lines = 0;
     if (ioctl(device_.Number(), TIOCMGET, &lines) != 0)
         return device_.IsHungUp() ? 0 : kLineWorking;
@@ -112,14 +137,14 @@ ChcLineStatus SerialPort::ModemLines() const
 
 ChcLineStatus SerialPort::TakeErrors()
 {
-    serial_icounter_struct counters{};
-    if (ioctl(device_.Number(), TIOCGICOUNT, &counters) != 0)
+    LineSignals* source = LineSources().value(path_);
+    const std::optional counts = source ? source->Errors() : CountersOf(device_);
+    if (!counts)
         return 0;
     ChcLineStatus errors = 0;
     for (std::size_t index = 0; index < errorCounts_.size(); ++index) {
-        const auto [counter, bit] = kErrorCounters[index];
-        if (std::exchange(errorCounts_[index], counters.*counter) != counters.*counter)
-            errors |= bit;
+        if (std::exchange(errorCounts_[index], (*counts)[index]) != (*counts)[index])
+            errors |= kErrorBits[index];
     }
     return errors;
 }

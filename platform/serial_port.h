@@ -5,14 +5,33 @@
 #include "include/line_events.h"
 #include "platform/descriptor.h"
 
+#include <QString>
+
 #include <array>
 #include <span>
 
 namespace korva {
 
+// The modem's lines and the error counters of a device that has none of its own: a pseudo-terminal whose
+// other side plays the modem.
+class LineSignals {
+public:
+    // Overruns, parity errors, framing errors and receive overflows: counts that only grow.
+    using ErrorCounts = std::array<int, 4>;
+
+    virtual ~LineSignals() = default;
+    // CTS, DSR and DCD.
+    virtual ChcLineStatus ModemLines() = 0;
+    virtual ErrorCounts Errors() = 0;
+};
+
 // The operations that can fail give 0 or an errno.
 class SerialPort {
 public:
+    // From now on a port on the device reads its lines and its counters there, until the same call with
+    // nullptr.
+    static void TakeLinesFrom(const QString& device, LineSignals* source);
+
     struct Settings {
         int bitsPerSecond;
         Parity parity;
@@ -35,14 +54,16 @@ public:
     // The number of bytes, or minus an errno. A port whose other side has gone has no bytes.
     int Read(std::span<char> buffer) const;
 
-    // CTS, DSR and DCD. A pseudo-terminal has no such lines: they count as up until its other side closes.
+    // CTS, DSR and DCD. A pseudo-terminal has no such lines: without a source they count as up, and with one
+    // as it says, until its other side closes.
     ChcLineStatus ModemLines() const;
     // The error bits for what went wrong since the last call.
     ChcLineStatus TakeErrors();
 
 private:
     Descriptor device_;
-    std::array<int, 4> errorCounts_{};
+    QString path_;
+    LineSignals::ErrorCounts errorCounts_{};
 };
 
 } // namespace korva

@@ -42,6 +42,8 @@ void Handler::OnTimer()
     if (retired_)
         return;
     block_.InTimer = false;
+    // The callback may have called the manager meanwhile.
+    block_.ErrorInfo.Operation = CMC_OP_TIMER;
     block_.ErrorInfo.OperationDone = -CMC_OP_TIMER;
 }
 

@@ -125,12 +125,14 @@ Result Engine::Dial(const ComDialRequest* request, bool hasErrorRecord)
     speedText_ = QByteArray::number(kBaudRates[static_cast<int>(request->CommInfoRecord->Baud)]);
     ignoreCarrier_ = dial.IgnoreCarrier == CarrierDetect::Ignore;
     lastLineStatus_ = 0;
+    dialed_ = false;
     signOn_ = {&link_, dial.OwnerWindow};
 
     if (result = RunDial(*request); result != ComCode::OutcomeDone)
         return Abandon(result, kUserStop, UiEnd::Hangup);
     DIALVIEW_UPDATEUI(Progress::Dialed, ProgressValue::Started);
     state_ = ConnectState::Dialed;
+    dialed_ = true;
     EnableStop(true);
     return {};
 }

@@ -118,7 +118,7 @@ Result Engine::OnLinkEvent(std::int16_t id, std::int16_t event, std::int16_t cod
     else if (event == CMC_EVENT_DATA)
         return OnData({data, length});
     else if (event < 0 && IsRunningScript())
-        OnLineLost(); // a read failed, and nothing more will come
+        OnReadFailed();
     return ComCode::Failed;
 }
 
@@ -139,13 +139,25 @@ void Engine::Forward(std::int16_t id, std::int16_t event, std::int16_t code, con
 void Engine::OnLineStatus(ChcLineStatus status)
 {
     const ChcLineStatus last = std::exchange(lastLineStatus_, status);
-    // A modem has no carrier until it has connected, so only a carrier that goes counts. A host that closes a
-    // socket takes the carrier with it, while the socket can still be written.
-    const bool dropped = (last != 0 && status == 0) || (last & CHC_DCD && !(status & CHC_DCD));
+    const auto went = [&](ChcLineStatus line) { return (last & line) && !(status & line); };
+    // A modem has no carrier until it has connected, and one that had it before it dialed drops it at its
+    // reset or with its set-up; so the carrier counts only once the dial script has ended. A host that closes
+    // a socket takes DSR and the carrier with it, while the socket can still be written.
+    const bool dropped = (last != 0 && status == 0) || went(CHC_DSR) || (dialed_ && went(CHC_DCD));
     if (!dropped || state_ == ConnectState::Idle || state_ == ConnectState::HangupScriptDone ||
         (ignoreCarrier_ && state_ != ConnectState::ManualLogon))
         return;
     OnLineLost();
+}
+
+void Engine::OnReadFailed()
+{
+    // A line error also comes without data, and is noise as long as the modem holds the line; a socket whose
+    // host has closed it keeps CTS alone. The handler keeps the status read here, and raises no event for it.
+    const ChcLineStatus status = link_.LineStatus().value_or(lastLineStatus_);
+    OnLineStatus(status);
+    if (!(status & CHC_DSR))
+        OnLineLost();
 }
 
 void Engine::OnLineLost()

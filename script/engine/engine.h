@@ -66,6 +66,8 @@ private:
     void Forward(std::int16_t id, std::int16_t event, std::int16_t code, const char* data,
                  std::int16_t length);
     void OnLineStatus(ChcLineStatus status);
+    // A failed read ends a script only when the line has gone with it.
+    void OnReadFailed();
     void OnLineLost();
     Result OnData(QByteArrayView data);
     void ShowReceived(QByteArrayView shown);
@@ -79,6 +81,7 @@ private:
     QByteArray deviceKey_;
     QByteArray speedText_;
     bool ignoreCarrier_ = false;
+    bool dialed_ = false; // the dial script has ended well, and from then on the carrier counts
     ChcLineStatus lastLineStatus_ = 0;
     Link link_;
     Conversation signOn_;

@@ -69,6 +69,14 @@ Result Link::Break(std::int16_t milliseconds, const char* caller)
     return CheckManager(CMCBREAK(id, milliseconds), id, caller);
 }
 
+std::optional<ChcLineStatus> Link::LineStatus() const
+{
+    ChcLineStatus status = 0;
+    if (!connection_ || CMCLINE_STATUS(connection_->id, &status) != CmcCode::Ok)
+        return std::nullopt;
+    return status;
+}
+
 Result CheckManager(CmcCode managerCode, std::int16_t id, const char* caller, ComCode code)
 {
     if (managerCode == CmcCode::Ok)

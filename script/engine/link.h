@@ -4,6 +4,7 @@
 #include "script/engine/scrputil.h"
 
 #include <memory>
+#include <optional>
 
 namespace korva {
 
@@ -20,6 +21,8 @@ public:
     Result Open(const CmcOpenParams& params);
     Result Send(QByteArrayView bytes, const char* caller);
     Result Break(std::int16_t milliseconds, const char* caller);
+    // Nothing when the manager cannot tell, such as while it is inside another call.
+    std::optional<ChcLineStatus> LineStatus() const;
     void Close() { connection_.reset(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/profile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -10,6 +11,18 @@
 #include <unistd.h>
 
 namespace korva::test {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long a modem takes to change its lines after a command.
+constexpr auto kReaction = 20ms;
+
+// In the order of LineSignals::ErrorCounts.
+constexpr ChcLineStatus kErrorBits[] = {CHC_OVERRUN, CHC_PARITY_ERROR, CHC_FRAMING_ERROR, CHC_RX_OVERFLOW};
+
+} // namespace
 
 void EnterEndpoint(const QString& section, const QString& name, int port, const QString& option)
 {
@@ -126,6 +139,43 @@ void PtyModem::Disconnect()
 {
     notifier_.setEnabled(false);
     master_.Close();
+}
+
+ModemSignals::ModemSignals(const QString& device, ChcLineStatus lines) : device_(device), lines_(lines)
+{
+    SerialPort::TakeLinesFrom(device_, this);
+}
+
+ModemSignals::~ModemSignals()
+{
+    SerialPort::TakeLinesFrom(device_, nullptr);
+}
+
+void ModemSignals::Change(ChcLineStatus lines)
+{
+    changes_.push_back({lines, std::chrono::steady_clock::now() + kReaction});
+}
+
+void ModemSignals::Count(ChcLineStatus error)
+{
+    ++errors_[std::ranges::find(kErrorBits, error) - std::begin(kErrorBits)];
+    errorsSeen_ = false;
+}
+
+ChcLineStatus ModemSignals::ModemLines()
+{
+    if (linesSeen_ && !changes_.empty() && changes_.front().due <= std::chrono::steady_clock::now()) {
+        lines_ = changes_.front().lines;
+        changes_.pop_front();
+    }
+    linesSeen_ = true;
+    return lines_;
+}
+
+LineSignals::ErrorCounts ModemSignals::Errors()
+{
+    errorsSeen_ = true;
+    return errors_;
 }
 
 } // namespace korva::test

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "platform/descriptor.h"
+#include "platform/serial_port.h"
 
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <chrono>
 #include <deque>
 #include <memory>
 
@@ -94,6 +96,38 @@ private:
     Descriptor slave_; // held open, or the master would count as hung up between two users
     QString path_;
     QSocketNotifier notifier_{QSocketNotifier::Read};
+};
+
+// The modem lines and error counters of a modem on a pseudo-terminal. A port sees a change of the lines some
+// milliseconds after it was made, as a modem makes it some time after its command, and never before the port
+// has read the lines as they were.
+class ModemSignals : public LineSignals {
+public:
+    // For the ports on the device, while it exists.
+    explicit ModemSignals(const QString& device, ChcLineStatus lines = kLineWorking);
+    ~ModemSignals() override;
+
+    void Change(ChcLineStatus lines);
+    // One more error of that kind, such as CHC_FRAMING_ERROR.
+    void Count(ChcLineStatus error);
+    // Whether the port has seen every change and every error.
+    bool IsSeen() const { return changes_.empty() && errorsSeen_; }
+
+    ChcLineStatus ModemLines() override;
+    ErrorCounts Errors() override;
+
+private:
+    struct Pending {
+        ChcLineStatus lines;
+        std::chrono::steady_clock::time_point due;
+    };
+
+    QString device_;
+    ChcLineStatus lines_;
+    bool linesSeen_ = false;
+    std::deque<Pending> changes_;
+    ErrorCounts errors_{};
+    bool errorsSeen_ = true;
 };
 
 } // namespace korva::test

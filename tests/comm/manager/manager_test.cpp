@@ -175,6 +175,22 @@ TEST_F(Manager, ASerialPortGetsItsSettingsAndHasOneUser)
     EXPECT_THAT(Error().Message, StartsWith("The COM port could not be opened."));
 }
 
+TEST_F(Manager, ASerialPortRaisesItsModemLinesAndALineErrorThatCameWithoutData)
+{
+    PtyModem line;
+    ModemSignals lines(line.DevicePath(), CHC_CTS | CHC_DSR);
+    ASSERT_EQ(Open(ConnectionType::Serial), CmcCode::Ok);
+    ASSERT_TRUE(WaitFor([] { return !events_.isEmpty(); }));
+    lines.Count(CHC_FRAMING_ERROR);
+    ASSERT_TRUE(WaitFor([&] { return lines.IsSeen(); }));
+    lines.Change(kLineWorking);
+    ASSERT_TRUE(WaitFor([] { return events_.size() == 3; }));
+
+    // The read has taken the error, so no status word carries it.
+    EXPECT_THAT(events_, ElementsAre("status 3", "failure -1", "status 7"));
+    EXPECT_STREQ(Error().FunctionName, "GetCommError");
+}
+
 TEST_F(Manager, ASerialPortIsReadToItsEndAndBreaksForAsLongAsAsked)
 {
     PtyModem line;

@@ -127,6 +127,7 @@ struct LossCase {
     ConnectionType type;
     bool whileDialing; // else while logging on
     const char* timer;
+    CarrierDetect carrier = CarrierDetect::Watch;
 };
 
 class HostThatLeaves : public ConnectionTest, public testing::WithParamInterface<LossCase> {};
@@ -139,6 +140,7 @@ TEST_P(HostThatLeaves, EndsTheWaitingScriptAtOnceAsALostLine)
         QByteArray("[Start]\nsend=hello\ntimer=") + GetParam().timer + ",FAIL,0\nreceive 1=never,DONE,1\n";
     (GetParam().whileDialing ? UseDialScript : UseLogonScript)(waiting);
     Caller caller(GetParam().type, host.Port());
+    caller.dial.IgnoreCarrier = GetParam().carrier;
 
     EXPECT_EQ(caller.SignOn(), ComCode::Aborted) << caller.error.FuncMessage;
     EXPECT_EQ(EngineCode(caller.error.FinalStatus), ComCode::Aborted);
@@ -150,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(, HostThatLeaves,
                                          LossCase{"TcpLogonWithoutTimer", ConnectionType::Tcp, false, "0"},
                                          LossCase{"TcpLogonWithTimer", ConnectionType::Tcp, false, "60"},
                                          LossCase{"TelnetLogonWithoutTimer", ConnectionType::Telnet, false,
-                                                  "0"}),
+                                                  "0"},
+                                         // The read fails, and the line keeps only CTS.
+                                         LossCase{"TcpLogonIgnoringTheCarrier", ConnectionType::Tcp, false,
+                                                  "60", CarrierDetect::Ignore}),
                          [](const auto& test) { return test.param.name; });
 
 struct HangUpCase {
@@ -318,6 +323,71 @@ INSTANTIATE_TEST_SUITE_P(
                     ModemCase{"NoCarrier", "\r\nOK\r\n", "\r\nNO CARRIER\r\n", ComCode::ModemNoCarrier,
                               "Receive 3 of the step HayesDial"},
                     ModemCase{"Silence", "", "", ComCode::TimedOut, "did not answer in time"}),
+    [](const auto& test) { return test.param.name; });
+
+constexpr ChcLineStatus kAsBefore = -1;
+constexpr ChcLineStatus kNoCarrier = CHC_CTS | CHC_DSR;
+
+// What a modem does when a command arrives, before it answers.
+struct LineChange {
+    ChcLineStatus lines = kAsBefore;
+    bool lineError = false; // a framing error, which comes without data
+};
+
+struct LineCase {
+    const char* name;
+    ChcLineStatus before; // when the port opens
+    LineChange atSetUp, atDial, atLogon;
+    ComCode code;
+};
+
+class ModemLines : public ConnectionTest, public testing::WithParamInterface<LineCase> {
+protected:
+    ModemLines()
+    {
+        SetField(caller_.dial.ModemName, "Hayes Compatible");
+        SetField(caller_.dial.PhoneNumber, "5550100");
+        UseLogonScript("[Start]\nsend=hello\ntimer=60,FAIL,0\nreceive 1=login:,DONE,1\n");
+        Answer("&C1", GetParam().atSetUp, "\r\nOK\r\n");
+        Answer("ATDT5550100\r", GetParam().atDial, "\r\nCONNECT 9600\r\n");
+        Answer("hello", GetParam().atLogon, "login:");
+    }
+
+    // Each step waits until the port has seen the one before.
+    void Answer(const QByteArray& command, LineChange change, const QByteArray& answer)
+    {
+        const auto seen = [this] { return lines_.IsSeen(); };
+        When([=, this] { return modem_.Received().contains(command); },
+             [=, this] {
+                 if (change.lines != kAsBefore)
+                     lines_.Change(change.lines);
+                 When(seen, [=, this] {
+                     if (change.lineError)
+                         lines_.Count(CHC_FRAMING_ERROR);
+                     When(seen, [=, this] { modem_.Send(answer); });
+                 });
+             });
+    }
+
+    PtyModem modem_;
+    ModemSignals lines_{modem_.DevicePath(), GetParam().before};
+    Caller caller_{ConnectionType::Serial};
+};
+
+TEST_P(ModemLines, EndTheSignOnOnlyWhenTheLineHasGone)
+{
+    EXPECT_EQ(caller_.SignOn(), GetParam().code) << caller_.error.FuncMessage;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ModemLines,
+    testing::Values(
+        LineCase{"CarrierGoesWithTheSetUp", kLineWorking, {kNoCarrier}, {kLineWorking}, {}, ComCode::Ok},
+        LineCase{
+            "CarrierComesWithTheCallAndGoes", kNoCarrier, {}, {kLineWorking}, {kNoCarrier}, ComCode::Aborted},
+        LineCase{"LineErrorWhileDialing", kNoCarrier, {}, {kLineWorking, true}, {}, ComCode::Ok},
+        LineCase{"LineErrorWhileLoggingOn", kNoCarrier, {}, {kLineWorking}, {kAsBefore, true}, ComCode::Ok},
+        LineCase{"DsrGoesWhileDialing", kNoCarrier, {CHC_CTS}, {}, {}, ComCode::Aborted}),
     [](const auto& test) { return test.param.name; });
 
 } // namespace
