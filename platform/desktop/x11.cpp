@@ -4,7 +4,9 @@
 #include "platform/text.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QtEndian>
@@ -102,6 +104,10 @@ void RequestClose(xcb_connection_t* server, xcb_window_t window)
     Owned(xcb_get_input_focus_reply(server, xcb_get_input_focus(server), nullptr));
 }
 
+// The watches that have not ended yet, and the wait at exit for them.
+int runningWatches = 0;
+QPointer<QEventLoop> exitWait;
+
 // Speaks to the display on a connection of its own, so that Qt never sees other programs' windows.
 //
 // Show governs the program's first top-level window and those that it maps with it, which are the ones that
@@ -121,6 +127,7 @@ public:
           ended_(static_cast<int>(syscall(SYS_pidfd_open, task.ProcessId(), 0))),
           events_(xcb_get_file_descriptor(server), QSocketNotifier::Read)
     {
+        ++runningWatches;
         const auto* resources = xcb_get_extension_data(server, &xcb_res_id);
         if (resources && resources->present) {
             const auto version = Owned(xcb_res_query_version_reply(
@@ -287,6 +294,8 @@ private:
         if (process_)
             process_->setEnabled(false);
         settled_.stop();
+        if (--runningWatches == 0 && exitWait)
+            exitWait->quit();
         deleteLater();
     }
 
@@ -322,6 +331,16 @@ void ShowWindowsOf(const Task& task, WindowShow show)
         return;
     }
     new WindowKeeper(task, show, server);
+}
+
+void FinishShowingWindows(std::chrono::milliseconds most)
+{
+    if (runningWatches == 0)
+        return;
+    QEventLoop loop;
+    exitWait = &loop;
+    QTimer::singleShot(most, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool CloseWindowByTitle(const QString& title)

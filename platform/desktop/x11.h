@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace korva {
 
 enum class WindowShow { Hidden, Minimized, Normal };
@@ -17,6 +19,10 @@ bool CloseWindowByTitle(const QString& title);
 // mapped later are left as the program opens them, and so are those that the user restores from a taskbar
 // or pager. Nothing for Normal.
 void ShowWindowsOf(const Task& task, WindowShow show);
+
+// Dispatches events until each task given to ShowWindowsOf has ended or had its first windows settled, for
+// at most the time given. For a program started just before the client ends.
+void FinishShowingWindows(std::chrono::milliseconds most);
 
 struct LockKeys {
     bool capsLock = false;

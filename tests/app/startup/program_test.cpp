@@ -233,6 +233,33 @@ TEST_F(ProgramOnADisplayThatKnowsNoOwners, FindsTheWindowsOfAProgramThatNamesIts
     });
 }
 
+TEST_F(Program, StaysUntilTheProgramAfterSignOffHasOpenedAsShowSays)
+{
+    // The second program opens no window, and the client does not wait for its end.
+    PutFile("C:\\AFTER.SH", "#!/bin/sh\nread go < \"$1\"\n");
+    QFile::setPermissions(ToNativePath("C:\\AFTER.SH"), QFile::ReadOwner | QFile::ExeOwner);
+    MakePipe(kGo);
+    Process host;
+    const QString port = StartHost(host);
+    for (const char* program : {"xmessage -title After x", "C:\\AFTER.SH C:\\GO"}) {
+        const QString frame = Start();
+        Profile("C:\\KORVA\\COMM\\connections.ini").Write("Connection1", "Target", port);
+        Profile("C:\\KORVA\\INI\\ADMIN.INI")
+            .Write("Exec Applications", {{"AfterSignoff", program}, {"Show", "0"}});
+        Display::Press(frame, {"alt+f", "g"});
+        ASSERT_TRUE(WaitFor([] { return DdeRequest("STATUS").contains("Ready"); }));
+
+        // Closing the frame while on line signs off first.
+        Display::Press(frame, {"alt+F4"});
+        Display::Press(Display::WaitForWindow("^Exit Application$"), {"Return"});
+        EXPECT_EQ(ExitCode(), 0) << program;
+    }
+    const QString window = Display::Do({"search", "--name", "^After$"});
+    EXPECT_EQ(StateOf(window), "hidden");
+    Display::Do({"windowkill", window});
+    Release(kGo);
+}
+
 TEST_F(Program, FailsAfterTheFatalMessage)
 {
     PutFile(kWinIniPath, "[Korva/Velmo Version 4.0]\nadmin path=C:\\NONE.INI");
