@@ -137,13 +137,16 @@ public:
         }
         const std::uint32_t children = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(server, root_, XCB_CW_EVENT_MASK, &children);
-        // Windows made before the events were asked for are there already.
+        // Windows made before the events were asked for are there already, and on a busy machine the
+        // window manager may have put one in its frame by now.
         const auto tree = Owned(xcb_query_tree_reply(server, xcb_query_tree(server, root_), nullptr));
         if (tree) {
             const xcb_window_t* windows = xcb_query_tree_children(tree.get());
             std::for_each_n(windows, xcb_query_tree_children_length(tree.get()),
                             [this](auto w) { Watch(w); });
         }
+        for (const xcb_window_t window : TopLevelWindows(server))
+            Watch(window);
         xcb_flush(server);
 
         settled_.setSingleShot(true);
