@@ -4,8 +4,11 @@
 #include "platform/text.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -13,7 +16,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -102,7 +104,15 @@ void RequestClose(xcb_connection_t* server, xcb_window_t window)
     Owned(xcb_get_input_focus_reply(server, xcb_get_input_focus(server), nullptr));
 }
 
+// The watches that have not ended yet, and the wait at exit for them.
+int runningWatches = 0;
+QPointer<QEventLoop> exitWait;
+
 // Speaks to the display on a connection of its own, so that Qt never sees other programs' windows.
+//
+// Show governs the program's first top-level window and those that it maps with it, which are the ones that
+// it maps while that first window settles. Later windows are the program's own business: a question that it
+// asks then must be seen. So the watch ends once the settling time is over, as well as with the process.
 class WindowKeeper : public QObject {
 public:
     WindowKeeper(const Task& task, WindowShow show, xcb_connection_t* server)
@@ -112,10 +122,12 @@ public:
           server_(server, &xcb_disconnect),
           root_(RootWindow(server)),
           changeState_(Atom(server, "WM_CHANGE_STATE")),
-          toolkitChangeState_(Atom(server, "_KDE_WM_CHANGE_STATE")),
+          managerChangeState_(Atom(server, "_KDE_WM_CHANGE_STATE")),
+          activeWindow_(Atom(server, "_NET_ACTIVE_WINDOW")),
           ended_(static_cast<int>(syscall(SYS_pidfd_open, task.ProcessId(), 0))),
           events_(xcb_get_file_descriptor(server), QSocketNotifier::Read)
     {
+        ++runningWatches;
         const auto* resources = xcb_get_extension_data(server, &xcb_res_id);
         if (resources && resources->present) {
             const auto version = Owned(xcb_res_query_version_reply(
@@ -125,19 +137,24 @@ public:
         }
         const std::uint32_t children = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(server, root_, XCB_CW_EVENT_MASK, &children);
-        // Windows made before the events were asked for are there already.
+        // Windows made before the events were asked for are there already, and on a busy machine the
+        // window manager may have put one in its frame by now.
         const auto tree = Owned(xcb_query_tree_reply(server, xcb_query_tree(server, root_), nullptr));
         if (tree) {
             const xcb_window_t* windows = xcb_query_tree_children(tree.get());
             std::for_each_n(windows, xcb_query_tree_children_length(tree.get()),
                             [this](auto w) { Watch(w); });
         }
+        for (const xcb_window_t window : TopLevelWindows(server))
+            Watch(window);
         xcb_flush(server);
 
+        settled_.setSingleShot(true);
+        connect(&settled_, &QTimer::timeout, this, &WindowKeeper::End);
         connect(&events_, &QSocketNotifier::activated, this, &WindowKeeper::OnEvents);
         if (ended_) {
             process_.emplace(ended_.Number(), QSocketNotifier::Read);
-            connect(&*process_, &QSocketNotifier::activated, this, &QObject::deleteLater);
+            connect(&*process_, &QSocketNotifier::activated, this, &WindowKeeper::End);
         }
         // The answers above may have brought events with them.
         OnEvents();
@@ -147,6 +164,10 @@ private:
     void OnEvents()
     {
         while (const auto event = Owned(xcb_poll_for_event(server_.get()))) {
+            // The timer may come late to a busy client, and a window mapped after the settling time is not
+            // governed, whatever the order in which the two are noticed.
+            if (hasEnded_ || settlingEnds_.hasExpired())
+                return End();
             const auto type = event->response_type & ~0x80;
             if (type == XCB_CREATE_NOTIFY) {
                 const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(event.get());
@@ -158,19 +179,17 @@ private:
                 if (mapped->event == mapped->window && !mapped->override_redirect)
                     OnMapped(mapped->window);
             } else if (type == XCB_CLIENT_MESSAGE) {
-                OnStateRequest(*reinterpret_cast<const xcb_client_message_event_t*>(event.get()));
+                OnMessage(*reinterpret_cast<const xcb_client_message_event_t*>(event.get()));
             } else if (type == XCB_DESTROY_NOTIFY) {
                 const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get());
-                if (destroyed->event == destroyed->window) {
-                    mapped_.erase(destroyed->window);
-                    settling_.erase(destroyed->window);
-                }
+                if (destroyed->event == destroyed->window)
+                    governed_.erase(destroyed->window);
             }
         }
         xcb_flush(server_.get());
         // Without a handle on the process its end is noticed here.
         if (xcb_connection_has_error(server_.get()) || !task_.IsRunning())
-            deleteLater();
+            End();
     }
 
     // Until the window manager has put it in a frame of its own, a top-level window is a child of the root.
@@ -184,26 +203,35 @@ private:
             OnMapped(window);
     }
 
-    // The program may show the window again later, and then it is left as it wants it.
+    // The first window starts the settling time. Until it is over, each map of the program's windows gets
+    // our state, a map of one that was governed already included.
     void OnMapped(xcb_window_t window)
     {
-        if (!mapped_.insert(window).second || !task_.IsAncestorOf(OwnerOf(window)))
+        if (!governed_.contains(window) && !task_.IsAncestorOf(OwnerOf(window)))
             return;
-        settling_.insert_or_assign(window, QDeadlineTimer(kSettling));
+        if (settlingEnds_.isForever()) {
+            settlingEnds_.setRemainingTime(kSettling);
+            settled_.start(kSettling);
+        }
+        governed_.insert(window);
         Apply(window);
     }
 
-    // Only the program asks for its window to be shown normally: the window manager restores it for the user
-    // without a word. A toolkit does so as it maps the window, and again as it settles its own idea of the
-    // window's state, which on a busy machine can reach the window manager after ours. Such requests in the
-    // first moments get our state again; later ones are the program's wish, or its answer to the user's.
-    void OnStateRequest(const xcb_client_message_event_t& message)
+    // The window manager itself announces "normal" (openbox with _KDE_WM_CHANGE_STATE) as it takes a window
+    // on and whenever it restores one, whether the program or the user asked for that. While the window
+    // settles, that gets our state again. Only the user's restore is to stay: a taskbar or a pager asks for
+    // the window to be active before the window manager restores it, and that ends the watch. A program
+    // that asks for its own window to be active says so in the same request (source 1).
+    void OnMessage(const xcb_client_message_event_t& message)
     {
+        if (message.format != 32 || !governed_.contains(message.window))
+            return;
         constexpr std::uint32_t kNormalState = 1;
-        const bool asksForNormal = (message.type == changeState_ || message.type == toolkitChangeState_) &&
-                                   message.format == 32 && message.data.data32[0] == kNormalState;
-        const auto settling = settling_.find(message.window);
-        if (asksForNormal && settling != settling_.end() && !settling->second.hasExpired())
+        constexpr std::uint32_t kFromTheProgram = 1;
+        if (message.type == activeWindow_ && message.data.data32[0] != kFromTheProgram)
+            End();
+        else if ((message.type == changeState_ || message.type == managerChangeState_) &&
+                 message.data.data32[0] == kNormalState)
             Apply(message.window);
     }
 
@@ -259,6 +287,21 @@ private:
         SendToWindowManager(server_.get(), message);
     }
 
+    // What was asked of the window manager is sent before the connection goes.
+    void End()
+    {
+        if (std::exchange(hasEnded_, true))
+            return;
+        xcb_flush(server_.get());
+        events_.setEnabled(false);
+        if (process_)
+            process_->setEnabled(false);
+        settled_.stop();
+        if (--runningWatches == 0 && exitWait)
+            exitWait->quit();
+        deleteLater();
+    }
+
     static constexpr auto kSettling = std::chrono::seconds(2);
 
     Task task_;
@@ -267,10 +310,13 @@ private:
     xcb_window_t root_;
     bool knowsOwners_ = false;
     xcb_atom_t changeState_;
-    xcb_atom_t toolkitChangeState_;
-    std::set<xcb_window_t> mapped_;
-    std::map<xcb_window_t, QDeadlineTimer> settling_; // until a request for the normal state is the program's
-    Descriptor ended_;                                // readable once the process has ended
+    xcb_atom_t managerChangeState_;
+    xcb_atom_t activeWindow_;
+    std::set<xcb_window_t> governed_;                      // the windows that Show governs
+    QDeadlineTimer settlingEnds_{QDeadlineTimer::Forever}; // from the first window's map on
+    QTimer settled_;                                       // ends the watch then
+    bool hasEnded_ = false;
+    Descriptor ended_; // readable once the process has ended
     QSocketNotifier events_;
     std::optional<QSocketNotifier> process_;
 };
@@ -288,6 +334,16 @@ void ShowWindowsOf(const Task& task, WindowShow show)
         return;
     }
     new WindowKeeper(task, show, server);
+}
+
+void FinishShowingWindows(std::chrono::milliseconds most)
+{
+    if (runningWatches == 0)
+        return;
+    QEventLoop loop;
+    exitWait = &loop;
+    QTimer::singleShot(most, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool CloseWindowByTitle(const QString& title)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace korva {
 
 enum class WindowShow { Hidden, Minimized, Normal };
@@ -12,9 +14,15 @@ enum class WindowShow { Hidden, Minimized, Normal };
 // Asks the window manager to close the first top-level window with exactly this title; false without one.
 bool CloseWindowByTitle(const QString& title);
 
-// For as long as the task runs, withdraws (hidden) or iconifies (minimized) each top-level window of its
-// process and of the processes it starts, when the window is first mapped. Nothing for Normal.
+// Withdraws (hidden) or iconifies (minimized) the first top-level window that the task's process, or one
+// that it starts, maps, and those that it maps in the 2 s that follow, in which the toolkit settles. Windows
+// mapped later are left as the program opens them, and so are those that the user restores from a taskbar
+// or pager. Nothing for Normal.
 void ShowWindowsOf(const Task& task, WindowShow show);
+
+// Dispatches events until each task given to ShowWindowsOf has ended or had its first windows settled, for
+// at most the time given. For a program started just before the client ends.
+void FinishShowingWindows(std::chrono::milliseconds most);
 
 struct LockKeys {
     bool capsLock = false;

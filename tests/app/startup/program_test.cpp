@@ -5,6 +5,11 @@
 #include "tests/sandbox/desktop.h"
 #include "tests/support/testing.h"
 
+#include <QDeadlineTimer>
+
+#include <algorithm>
+#include <sys/stat.h>
+
 namespace korva::test {
 namespace {
 
@@ -42,38 +47,83 @@ protected:
         return wasManaged && !properties.contains("WM_STATE(WM_STATE)") && unmapped ? "hidden" : "";
     }
 
+    // What comes after the program's first windows have opened.
+    enum class Then {
+        Nothing,
+        UserRestores, // at once, from a taskbar
+        ProgramAsks,  // it opens the window "Later" once the first ones have settled
+    };
+
     struct BeforeSignOn {
         const char* show;
         const char* program;
-        const char* title; // of its window
-        const char* state; // as StateOf gives it
+        const char* title; // of the windows that it opens first
+        int windows;       // how many of them
+        const char* state; // theirs, as StateOf gives it
+        Then then = Then::Nothing;
     };
 
-    // Signs on with each program in turn, ends it once its window is as it should be, and sees signing on go
-    // on.
+    // Signs on with each program in turn, ends it once its windows are as they should be, and sees signing
+    // on go on.
     void SignOnWith(const std::vector<BeforeSignOn>& cases)
     {
         Process host;
         const QString port = StartHost(host);
-        for (const auto& [show, program, title, state] : cases) {
+        for (const auto& [show, program, title, count, state, then] : cases) {
             const QString frame = Start();
             Profile("C:\\KORVA\\COMM\\connections.ini").Write("Connection1", "Target", port);
             Profile("C:\\KORVA\\INI\\ADMIN.INI")
                 .Write("Exec Applications", {{"BeforeSignon", program}, {"Show", show}});
             Display::Press(frame, {"alt+f", "g"});
-            QString window;
+            QStringList windows;
             const bool reached = WaitFor([&] {
-                window = Display::Do({"search", "--name", title}).section('\n', 0, 0);
-                return !window.isEmpty() && StateOf(window) == state;
+                windows = Display::Do({"search", "--name", title}).split('\n', Qt::SkipEmptyParts);
+                return windows.size() == count &&
+                       std::ranges::all_of(windows, [&](auto& w) { return StateOf(w) == state; });
             });
-            EXPECT_TRUE(reached) << show << ' ' << program << ": " << StateOf(window).toStdString();
+            EXPECT_TRUE(reached) << show << ' ' << program << ": " << StateOf(windows.value(0)).toStdString();
+            // Show governs only the windows that the program maps in the first 2 s.
+            const QDeadlineTimer settled(std::chrono::seconds(2));
+
+            if (then == Then::UserRestores) {
+                Display::Do({"windowactivate", windows.value(0)});
+                EXPECT_TRUE(WaitFor([&] { return settled.hasExpired(); }));
+                EXPECT_EQ(StateOf(windows.value(0)), "shown") << show << ' ' << program;
+            } else if (then == Then::ProgramAsks) {
+                EXPECT_TRUE(WaitFor([&] { return settled.hasExpired(); }));
+                Release(kGo);
+                QString later;
+                EXPECT_TRUE(WaitFor([&] {
+                    later = Display::Do({"search", "--name", "^Later$"});
+                    return !later.isEmpty() && StateOf(later) == "shown";
+                })) << show
+                    << ' ' << program << ": " << StateOf(later).toStdString();
+                windows << later;
+            }
 
             EXPECT_FALSE(HostScreenShown());
-            Display::Do({"windowkill", window});
+            for (const QString& window : windows)
+                Display::Do({"windowkill", window});
             EXPECT_TRUE(WaitFor(HostScreenShown)) << show << ' ' << program;
             client_.kill();
             EXPECT_TRUE(WaitFor([&] { return client_.state() == QProcess::NotRunning; }));
         }
+    }
+
+    // A pipe at which a program of the test waits until the test lets it go on.
+    static constexpr char kGo[] = "C:\\GO";
+
+    static void MakePipe(const char* dosPath)
+    {
+        ASSERT_EQ(mkfifo(QFile::encodeName(ToNativePath(dosPath)).constData(), 0600), 0);
+    }
+
+    // Blocks until the program is there to be told.
+    static void Release(const char* dosPath)
+    {
+        QFile pipe(ToNativePath(dosPath));
+        ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+        pipe.write("go\n");
     }
 
     // Whether the practice host's first screen is shown, near the top.
@@ -155,23 +205,59 @@ TEST_F(Program, RingsTheBellForAKeyWhoseFrameCommandIsGrey)
 
 TEST_F(Program, StartsTheProgramBeforeSignOnHiddenOrMinimizedAsShowSays)
 {
-    // xmessage says nothing of its process, clientck does, and a script's program is the script's too.
-    PutFile("C:\\BEFORE.SH", "#!/bin/sh\nxmessage -title Before x\n");
+    // xmessage says nothing of its process, clientck does, and a script's programs are the script's too. The
+    // script opens two windows at once, and a third when it asks a question later.
+    PutFile("C:\\BEFORE.SH",
+            "#!/bin/sh\n"
+            "xmessage -title Before x &\n"
+            "xmessage -title 'Before too' x &\n"
+            "read go < \"$1\" && xmessage -title Later x\n"
+            "wait\n");
     QFile::setPermissions(ToNativePath("C:\\BEFORE.SH"), QFile::ReadOwner | QFile::ExeOwner);
+    MakePipe(kGo);
     SignOnWith({
-        {"0", "xmessage -title Before x", "^Before$", "hidden"},
-        {"1", "C:\\KORVA\\CLIENTCK.EXE", "^Client Validation$", "minimized"},
-        {"2", "C:\\BEFORE.SH", "^Before$", "minimized"},
-        {"3", "xmessage -title Before x", "^Before$", "shown"},
+        {"0", "xmessage -title Before x", "^Before$", 1, "hidden"},
+        {"0", "C:\\BEFORE.SH C:\\GO", "^Before", 2, "hidden", Then::ProgramAsks},
+        {"1", "C:\\KORVA\\CLIENTCK.EXE", "^Client Validation$", 1, "minimized", Then::UserRestores},
+        {"2", "C:\\BEFORE.SH C:\\GO", "^Before", 2, "minimized", Then::ProgramAsks},
+        {"2", "xmessage -title Before x", "^Before$", 1, "minimized", Then::UserRestores},
+        {"3", "xmessage -title Before x", "^Before$", 1, "shown"},
     });
 }
 
 TEST_F(ProgramOnADisplayThatKnowsNoOwners, FindsTheWindowsOfAProgramThatNamesItsProcess)
 {
     SignOnWith({
-        {"0", "C:\\KORVA\\CLIENTCK.EXE", "^Client Validation$", "hidden"},
-        {"2", "C:\\KORVA\\CLIENTCK.EXE", "^Client Validation$", "minimized"},
+        {"0", "C:\\KORVA\\CLIENTCK.EXE", "^Client Validation$", 1, "hidden"},
+        {"2", "C:\\KORVA\\CLIENTCK.EXE", "^Client Validation$", 1, "minimized"},
     });
+}
+
+TEST_F(Program, StaysUntilTheProgramAfterSignOffHasOpenedAsShowSays)
+{
+    // The second program opens no window, and the client does not wait for its end.
+    PutFile("C:\\AFTER.SH", "#!/bin/sh\nread go < \"$1\"\n");
+    QFile::setPermissions(ToNativePath("C:\\AFTER.SH"), QFile::ReadOwner | QFile::ExeOwner);
+    MakePipe(kGo);
+    Process host;
+    const QString port = StartHost(host);
+    for (const char* program : {"xmessage -title After x", "C:\\AFTER.SH C:\\GO"}) {
+        const QString frame = Start();
+        Profile("C:\\KORVA\\COMM\\connections.ini").Write("Connection1", "Target", port);
+        Profile("C:\\KORVA\\INI\\ADMIN.INI")
+            .Write("Exec Applications", {{"AfterSignoff", program}, {"Show", "0"}});
+        Display::Press(frame, {"alt+f", "g"});
+        ASSERT_TRUE(WaitFor([] { return DdeRequest("STATUS").contains("Ready"); }));
+
+        // Closing the frame while on line signs off first.
+        Display::Press(frame, {"alt+F4"});
+        Display::Press(Display::WaitForWindow("^Exit Application$"), {"Return"});
+        EXPECT_EQ(ExitCode(), 0) << program;
+    }
+    const QString window = Display::Do({"search", "--name", "^After$"});
+    EXPECT_EQ(StateOf(window), "hidden");
+    Display::Do({"windowkill", window});
+    Release(kGo);
 }
 
 TEST_F(Program, FailsAfterTheFatalMessage)
