@@ -9,13 +9,12 @@
 #include <QLayout>
 #include <QStatusBar>
 
-#include <algorithm>
-
 namespace korva {
 namespace {
 
 constexpr int kPadding = 6;
 constexpr std::chrono::milliseconds kDisplayFrame(16);
+constexpr std::chrono::minutes kLookAgain(1);
 
 struct PaneInfo {
     const char* name;
@@ -131,8 +130,12 @@ void StatusPanes::UpdateDatePane()
 {
     const QDateTime now = clock_();
     SetPaneText(Pane::Date, now.date().toString("dddd, MMMM dd, yyyy"));
-    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
-    midnightTimer_.start(std::chrono::milliseconds(std::max<qint64>(now.msecsTo(midnight), 0)));
+    // Where the clocks go forward at midnight (Santiago, Beirut, Cairo) the day begins at 01:00, and 00:00 of
+    // it is no time at all. Every day has a start.
+    const QDateTime tomorrow = now.date().addDays(1).startOfDay();
+    const qint64 wait = now.isValid() && tomorrow.isValid() ? now.msecsTo(tomorrow) : 0;
+    // A clock that gives no such time is asked again a little later, never at once.
+    midnightTimer_.start(wait > 0 ? std::chrono::milliseconds(wait) : kLookAgain);
 }
 
 // The lock keys are read when they may have changed, so that an idle client has no timer running.

@@ -18,7 +18,8 @@ class StatusPanes : public QObject {
 public:
     using Clock = std::function<QDateTime()>;
 
-    // The date pane follows the clock's date, turning over at its midnight.
+    // The date pane follows the clock's date, turning over at the start of each day. The clock gives local
+    // time.
     StatusPanes(QStatusBar& infoBar, QStatusBar& statusBar, Clock clock = &QDateTime::currentDateTime);
 
     // Shows the pane's prefix, then the text.

@@ -14,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include <algorithm>
+
 namespace korva {
 namespace {
 
@@ -22,6 +24,15 @@ QList<HelpTopic> composedTopics;
 constexpr int kIndexWidth = 250;
 constexpr int kPageWidth = 630;
 constexpr int kHeight = 600;
+
+// The rows of a page's tables, each at least a line high. The rule under the heads holds no word.
+qsizetype TableRows(const QString& markdown)
+{
+    return std::ranges::count_if(QStringView(markdown).split('\n'), [](QStringView line) {
+        return line.startsWith('|') &&
+               std::ranges::any_of(line, [](QChar c) { return c.isLetterOrNumber(); });
+    });
+}
 
 HelpTopic ReadTopic(const QFileInfo& source)
 {
@@ -95,20 +106,34 @@ public:
     void StartSearch() { search_->setFocus(); }
 
 private:
+    // Hides the topics without the words and opens the first with them, so that a key renders one page at
+    // most.
     void Filter(const QString& words)
     {
-        for (int row = list_->count() - 1; row >= 0; --row) {
+        int first = -1;
+        for (int row = 0; row < list_->count(); ++row) {
             const bool found = topics_[row].markdown.contains(words, Qt::CaseInsensitive);
             list_->setRowHidden(row, !found);
-            if (found && !words.isEmpty())
-                list_->setCurrentRow(row);
+            if (found && first < 0)
+                first = row;
         }
+        if (first >= 0 && !words.isEmpty())
+            list_->setCurrentRow(first);
     }
 
     void Display(int row)
     {
         if (row < 0)
             return;
+        // Qt reads Markdown an edit at a time, and after each edit a document on screen lays out the whole of
+        // a table again: the command reference took seconds. As one edit, the page is laid out once. A page
+        // that cannot fit has its scroll bar from the start, or it would be laid out again for want of the
+        // bar's width.
+        const int leastHeight = TableRows(topics_[row].markdown) * page_->fontMetrics().lineSpacing();
+        if (leastHeight > page_->viewport()->height())
+            page_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        QTextCursor page(page_->document());
+        page.beginEditBlock();
         page_->setMarkdown(topics_[row].markdown);
         // Qt sets headings as tight as running text.
         for (QTextBlock block = page_->document()->begin(); block.isValid(); block = block.next()) {
@@ -119,6 +144,8 @@ private:
             format.setBottomMargin(8);
             QTextCursor(block).setBlockFormat(format);
         }
+        page.endEditBlock();
+        page_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
 
     const QList<HelpTopic> topics_;

@@ -1,14 +1,19 @@
 // The guide, as the running client has it.
 #include "platform/desktop/help.h"
 
+#include "app/shell/all_commands_dlg.h"
 #include "app/shell/research_app.h"
 #include "tests/sandbox/desktop.h"
 #include "tests/support/testing.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTextBrowser>
+#include <QTextTable>
 
 namespace korva::test {
 
@@ -65,6 +70,51 @@ TEST(Help, OpensTheTopicOfEveryContextAndHasNoLinkThatLeadsNowhere)
         for (const QRegularExpressionMatch& match : link.globalMatch(topic.markdown))
             EXPECT_TRUE(files.contains(match.captured(1))) << qPrintable(topic.fileName + match.captured());
     }
+}
+
+// A document on screen lays out all of a table again at each change, so the longest page, which is one table,
+// must reach the page as a single change. Typing makes at most one topic current for each key, the first that
+// has the words.
+TEST(Help, ATopicIsOneChangeOfThePageAndASearchOpensOnlyTheFirstTopicFound)
+{
+    InstallDrive();
+    AddHelpTopic(CommandReferenceTopic());
+    const QList<HelpTopic> topics = LoadHelpTopics();
+    ShowHelpContents();
+    QWidget& help = *FindWindow("help");
+    auto& list = Child<QListWidget>(help, "topics");
+    auto& page = Child<QTextBrowser>(help, "page");
+
+    int changes = 0;
+    QObject::connect(page.document(), &QTextDocument::contentsChange, [&] { ++changes; });
+    list.setCurrentRow(static_cast<int>(topics.size()) - 1);
+    EXPECT_LE(changes, 2) << "each is a layout of the whole table";
+    ASSERT_EQ(page.toPlainText().section('\n', 0, 0), "Command reference");
+    const QTextTable* table = nullptr;
+    for (QTextFrame* frame : page.document()->rootFrame()->childFrames())
+        table = table ? table : qobject_cast<QTextTable*>(frame);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), topics.back().markdown.count("\n|") - 1)
+        << "every line but the rule under the heads";
+    EXPECT_EQ(page.document()->begin().blockFormat().headingLevel(), 1);
+
+    list.setCurrentRow(static_cast<int>(topics.size()) - 1);
+    const QSignalSpy opened(&list, &QListWidget::currentRowChanged);
+    auto& search = Child<QLineEdit>(help, "search");
+    QTest::keyClicks(&search, "diary");
+    EXPECT_LE(opened.count(), 5);
+    QStringList shown, found;
+    for (int row = 0; row < list.count(); ++row) {
+        if (!list.isRowHidden(row))
+            shown << topics[row].title;
+        if (topics[row].markdown.contains("diary", Qt::CaseInsensitive))
+            found << topics[row].title;
+    }
+    EXPECT_EQ(shown, found);
+    ASSERT_FALSE(found.isEmpty());
+    EXPECT_EQ(list.currentItem()->text(), found.first());
+    EXPECT_EQ(page.toPlainText().section('\n', 0, 0), found.first());
+    CloseHelp();
 }
 
 } // namespace korva::test

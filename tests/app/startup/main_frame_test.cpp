@@ -12,6 +12,9 @@
 #include <QStatusBar>
 #include <QTextBrowser>
 
+#include <ctime>
+#include <optional>
+
 namespace korva::test {
 namespace {
 
@@ -95,16 +98,60 @@ TEST_F(MainFrame, AllCommandsListsWhatCanRunAndRunsTheChoice)
     EXPECT_TRUE(WaitFor([&] { return !frame.isVisible(); }));
 }
 
-TEST(StatusBar, TurnsToTheNewDateAtMidnight)
+// Midnight is no time at all where the clocks go forward at it. The pane turns at the start of the day all
+// the same, and its timer, asked once on the way, never runs again at once: a clock asked at every pass of
+// the event loop would keep a core busy until the day turns.
+TEST(StatusBar, TurnsToTheNewDateAtTheStartOfTheDay)
+{
+    const struct {
+        const char* zone;
+        QDate day;
+        QString nextDay;
+    } kCases[] = {
+        {"UTC", {2026, 3, 3}, "Wednesday, March 04, 2026"},
+        {"America/Santiago", {2026, 9, 5}, "Sunday, September 06, 2026"},
+        {"Asia/Beirut", {2026, 3, 28}, "Sunday, March 29, 2026"},
+        {"Africa/Cairo", {2026, 4, 23}, "Friday, April 24, 2026"},
+    };
+    const std::optional<QByteArray> zoneBefore =
+        qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt;
+    for (const auto& [zone, day, nextDay] : kCases) {
+        SCOPED_TRACE(zone);
+        qputenv("TZ", zone);
+        tzset();
+        QStatusBar infoBar, statusBar;
+        QElapsedTimer running;
+        running.start();
+        const QDateTime start(day, {23, 59, 59, 800});
+        int asked = 0;
+        const StatusPanes panes(infoBar, statusBar, [&] {
+            ++asked;
+            return start.addMSecs(running.elapsed());
+        });
+        const QLabel& date = Child<QLabel>(statusBar, "datePane");
+        EXPECT_EQ(date.text(), day.toString("dddd, MMMM dd, yyyy"));
+        EXPECT_TRUE(WaitFor([&] { return date.text() == nextDay; }));
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+        EXPECT_LE(asked, 3) << "the clock was asked again and again";
+    }
+    zoneBefore ? qputenv("TZ", *zoneBefore) : qunsetenv("TZ");
+    tzset();
+}
+
+// Nor does a clock that has no time to give.
+TEST(StatusBar, AClockWithoutATimeIsNotAskedAgainAtOnce)
 {
     QStatusBar infoBar, statusBar;
-    QElapsedTimer running;
-    running.start();
-    const QDateTime start({2026, 3, 3}, {23, 59, 59, 800});
-    const StatusPanes panes(infoBar, statusBar, [&] { return start.addMSecs(running.elapsed()); });
-    const QLabel& date = Child<QLabel>(statusBar, "datePane");
-    EXPECT_EQ(date.text(), "Tuesday, March 03, 2026");
-    EXPECT_TRUE(WaitFor([&] { return date.text() == "Wednesday, March 04, 2026"; }));
+    int asked = 0;
+    const StatusPanes panes(infoBar, statusBar, [&] {
+        ++asked;
+        return QDateTime();
+    });
+    for (int pass = 0; pass < 10; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Child<QLabel>(statusBar, "datePane").text(), "");
 }
 
 } // namespace korva::test
