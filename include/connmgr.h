@@ -121,6 +121,9 @@ struct CmcConnection {
     const char* Directory; // valid only during CHCINIT
     ChcLineStatus LastLineStatus;
     bool Busy; // a call of the manager is running
+    // The caller has more than it can take for now: the handler reads nothing, so that the transport holds
+    // the peer back, but it goes on reporting the line status.
+    bool ReceiveHeld;
     CmcCode (*CHCinit)(CmcConnection*);
     CmcCode (*CHCopen)(CmcConnection*, const CmcOpenParams*);
     CmcCount (*CHCreceive)(CmcConnection*, char*, std::int16_t);
@@ -146,6 +149,9 @@ KORVA_EXPORT CmcCode CMCGET_ERROR(std::int16_t id, std::int16_t* extended);
 // Copies the record and resets it.
 KORVA_EXPORT CmcCode CMCGET_ERROR_INFO(std::int16_t id, CmcErrorInfo* out);
 KORVA_EXPORT CmcCode CMCBREAK(std::int16_t id, std::int16_t milliseconds);
+// Holds back the reading of an open connection, or resumes it. Taken also while another call is running,
+// since that may be waiting for the very data that a resumption lets in.
+KORVA_EXPORT CmcCode CMCHOLDRECEIVE(std::int16_t id, bool hold);
 KORVA_EXPORT CmcCode CMCGET_CONNECTIONS(CmcConnection** out, std::int16_t count);
 
 } // namespace korva

@@ -2,9 +2,9 @@
 
 namespace korva {
 
-void BlockQueue::Push(const QByteArray& block)
+void BlockQueue::Push(const QByteArray& block, HostBacklog::Share held)
 {
-    blocks_.push_back(block);
+    blocks_.push_back({block, std::move(held)});
     Run();
 }
 
@@ -29,6 +29,7 @@ void BlockQueue::Clear()
 {
     blocks_.clear();
     rest_ = {};
+    current_.held.reset();
     whenEmpty_ = {};
 }
 
@@ -39,10 +40,14 @@ void BlockQueue::Run()
     running_ = true;
     while (!yielding_ && !(rest_.isEmpty() && blocks_.empty())) {
         if (rest_.isEmpty()) {
-            rest_ = current_ = std::move(blocks_.front());
+            current_ = std::move(blocks_.front());
             blocks_.pop_front();
+            rest_ = current_.bytes;
         } else {
             interpret_(rest_);
+            // What is read from the line next may take its place.
+            if (rest_.isEmpty())
+                current_.held.reset();
         }
     }
     running_ = false;

@@ -1,6 +1,8 @@
 // Hands received blocks to their interpreter strictly in order, also when it opens a dialog and more arrive.
 #pragma once
 
+#include "app/host/host_backlog.h"
+
 #include <QByteArray>
 #include <QObject>
 
@@ -16,7 +18,8 @@ public:
 
     explicit BlockQueue(Interpreter interpreter) : interpret_(std::move(interpreter)) {}
 
-    void Push(const QByteArray& block);
+    // The block counts against the backlog until it has been interpreted.
+    void Push(const QByteArray& block, HostBacklog::Share held);
     // For the interpreter: the events that it has posted are dispatched before it sees another byte.
     void Yield();
     // Calls back once every byte so far has been interpreted and the events posted by that are dispatched.
@@ -30,9 +33,14 @@ public:
 private:
     void Run();
 
+    struct Block {
+        QByteArray bytes;
+        HostBacklog::Share held;
+    };
+
     Interpreter interpret_;
-    std::deque<QByteArray> blocks_;
-    QByteArray current_;
+    std::deque<Block> blocks_;
+    Block current_;
     QByteArrayView rest_; // of current_
     std::function<void()> whenEmpty_;
     bool running_ = false;

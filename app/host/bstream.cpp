@@ -17,6 +17,9 @@ constexpr int kWideColumns = 132;
 // What turns a document marker into the final one.
 constexpr QByteArrayView kFinalMarkerTail = "\033?E";
 
+// What a piece that waits to be written costs besides its text: its record, its share and the allocator's.
+constexpr qsizetype kPieceBookkeeping = 128;
+
 char SevenBits(char byte)
 {
     return static_cast<char>(byte & 0x7F);
@@ -36,6 +39,11 @@ CBstream::CBstream(HostSender send)
       images_(session_, state_, send_),
       blocks_([this](QByteArrayView& data) { Interpret(data); })
 {
+}
+
+void CBstream::Process(const QByteArray& block, HostBacklog::Share held)
+{
+    blocks_.Push(block, held ? std::move(held) : backlog_.Hold(block.size()));
 }
 
 void CBstream::WhenInterpreted(std::function<void()> callback)
@@ -184,6 +192,7 @@ void CBstream::OnEndOfScreen()
     const std::optional<OlsInfo> header = std::exchange(state_.header, {});
     if (header && Settings().debug.EscSInfo)
         DebugLog(DumpOlsInfo(*header));
+    state_.printTextStopped = false;
     if (!state_.BlankTextScreen)
         session_->NewScreenEscS(header);
     images_.OnEndOfScreen();
@@ -211,27 +220,26 @@ void CBstream::ProcessEscSData(QByteArrayView& data)
 
 void CBstream::ProcessPrintText(QByteArrayView& data)
 {
-    const bool hadOverflowed = state_.PrintTextBuf.HasOverflowed();
     const auto ending = state_.PrintTextBuf.Collect(data);
-    const bool overflowed = ending ? ending->overflowed : state_.PrintTextBuf.HasOverflowed();
+    if (!ending)
+        return;
     const bool passThrough = state_.boolProcessingEnhancedPrint;
-    if (ending) {
-        const bool endsDocument = ending->marker == PrintTextCollector::Marker::Document;
-        state_.mode = endsDocument ? Mode::AfterDocument : Mode::Text;
-        state_.finalMarkerMatched = 0;
-        state_.boolProcessingEnhancedPrint &= !endsDocument;
-        state_.boolProcessingEscQMark = false;
-    }
+    const bool endsDocument = ending->marker == PrintTextCollector::Marker::Document;
+    state_.mode = endsDocument ? Mode::AfterDocument : Mode::Text;
+    state_.finalMarkerMatched = 0;
+    state_.boolProcessingEnhancedPrint &= !endsDocument;
+    state_.boolProcessingEscQMark = false;
 
-    if (overflowed && !hadOverflowed) {
+    if (ending->marker == PrintTextCollector::Marker::TooLong) {
         AddMessageLineById(Text::TransferTooLarge);
+        state_.printTextStopped = true;
         send_(kReplyStop);
         PostToSession(Command::DownloadFinished);
-    } else if (ending && !overflowed) {
-        Deliver({ending->text, passThrough});
+    } else if (!Deliver({ending->text, passThrough}) && ending->marker == PrintTextCollector::Marker::Piece) {
+        // A dropped piece has posted nothing that must be seen first.
+        return;
     }
-    if (ending)
-        blocks_.Yield();
+    blocks_.Yield();
 }
 
 void CBstream::ProcessAfterDocument(QByteArrayView& data)
@@ -252,22 +260,27 @@ void CBstream::ProcessAfterDocument(QByteArrayView& data)
     blocks_.Yield();
 }
 
-void CBstream::Deliver(const HostTextBlock& block)
+bool CBstream::Deliver(HostTextBlock block)
 {
+    if (state_.lineLost || state_.printTextStopped)
+        return false;
+    block.held = backlog_.Hold(block.text.size() + kPieceBookkeeping);
     if (!session_->HasDownloadDialog()) {
         if (state_.boolDeliveryMode)
             Post(session_->MessageReceiver(), UWM_DELIVERYTEXT{block});
         else
             Post(session_->MessageReceiver(), UWM_PRINTTEXT{block});
-        return;
+        return true;
     }
     const BlockOutcome outcome = session_->WriteTextBlock(block);
     if (outcome == BlockOutcome::GoOn) {
         send_(kReplyGoOn);
     } else if (outcome == BlockOutcome::Stop) {
+        state_.printTextStopped = true;
         send_(kReplyStop);
         PostToSession(Command::DownloadFinished);
     }
+    return true;
 }
 
 void CBstream::PostToSession(Command command)

@@ -17,7 +17,16 @@ public:
     void SetSessionWindow(SessionSink* session) { session_ = session; }
     SessionSink* SessionWindow() const { return session_; }
 
-    void Process(const QByteArray& block) { blocks_.Push(block); }
+    // The link counts the block from the moment it posts it; without that share it counts from here.
+    void Process(const QByteArray& block, HostBacklog::Share held = {});
+
+    // What the host has sent that the client has not yet interpreted, or not yet written.
+    HostBacklog& Backlog() { return backlog_; }
+
+    // Print text that is still to be interpreted is not written any more, since the host will not hear its
+    // answer: once the line is lost, or until the next screen, after the host was told to stop.
+    void OnLineLost() { state_.lineLost = true; }
+    void OnPrintTextStopped() { state_.printTextStopped = true; }
 
     // Calls back when the session window has acted on all that has arrived. If it is held up in a dialog on
     // a screen that does not end the connection, that is at once.
@@ -35,6 +44,8 @@ private:
         Mode mode = Mode::Text;
         bool bold = false;
         bool boolDeliveryMode = false;
+        bool lineLost = false;
+        bool printTextStopped = false;
         qsizetype finalMarkerMatched = 0;
         CCharBuf EscSBuf;
         std::optional<OlsInfo> header;
@@ -52,10 +63,12 @@ private:
     void OnEscape(char selector);
     void OnQuestionEscape(char selector);
     void OnEndOfScreen();
-    void Deliver(const HostTextBlock& block);
+    // False when the piece is dropped.
+    bool Deliver(HostTextBlock block);
     void PostToSession(Command command);
 
     HostSender send_;
+    HostBacklog backlog_;
     SessionSink* session_ = nullptr;
     State state_;
     ImageReceiver images_;

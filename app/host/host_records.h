@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace korva {
@@ -41,8 +42,9 @@ struct SgmlImageInfo {
 };
 
 struct HostTextBlock {
-    QByteArray text;
-    bool passThrough = false; // meant for the printer as it stands
+    QByteArray text;                  // holds only its own bytes
+    bool passThrough = false;         // meant for the printer as it stands
+    std::shared_ptr<const void> held; // counts the piece in the host's backlog until the last copy goes
 };
 
 // Kept: the download has no target yet, and answers the host itself once it has written the block.

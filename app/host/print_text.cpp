@@ -17,10 +17,9 @@ std::optional<PrintTextCollector::Ending> PrintTextCollector::Collect(QByteArray
     while (!data.isEmpty()) {
         const QByteArrayView next = data.first(std::min(data.size(), kMostAtOnce));
         if (!text_.Append(next)) {
-            // From here on only the marker is looked for.
-            overflowed_ = true;
-            text_.DropFirstChars(text_.Length() - kMarkerLength);
-            continue;
+            data = {};
+            *this = {};
+            return Ending{Marker::TooLong, {}};
         }
         const qsizetype from = std::max<qsizetype>(0, text_.Length() - next.size() - kMarkerLength);
         const qsizetype piece = text_.Find(kPieceMarker, from).value_or(text_.Length());
@@ -34,7 +33,10 @@ std::optional<PrintTextCollector::Ending> PrintTextCollector::Collect(QByteArray
         data = data.sliced(next.size() - (fromMarker - kMarkerLength));
         text_.DropLastChars(fromMarker);
         text_.StripHighBits();
-        Ending ending{piece < document ? Marker::Piece : Marker::Document, text_.GetBuffer(), overflowed_};
+        // A copy of just the text: the buffer has room for a whole block, and the piece may wait long.
+        const QByteArray& text = text_.GetBuffer();
+        Ending ending{piece < document ? Marker::Piece : Marker::Document,
+                      QByteArray(text.data(), text.size())};
         *this = {};
         return ending;
     }

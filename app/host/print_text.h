@@ -7,23 +7,21 @@ namespace korva {
 
 class PrintTextCollector {
 public:
-    enum class Marker { Piece, Document };
+    // TooLong: the text ran past the buffer's limit before its marker came. It is lost, and so is the rest of
+    // its block, after which the stream is screen text again.
+    enum class Marker { Piece, Document, TooLong };
 
     struct Ending {
         Marker marker;
-        QByteArray text; // seven-bit
-        bool overflowed; // the text did not fit and is lost
+        QByteArray text; // seven-bit, and empty when too long
     };
 
     // Takes bytes from the front of `data`, up to and including the earliest marker, which may have begun in
     // an earlier block. Nothing until there is one.
     std::optional<Ending> Collect(QByteArrayView& data);
 
-    bool HasOverflowed() const { return overflowed_; }
-
 private:
     CCharBuf text_;
-    bool overflowed_ = false;
 };
 
 } // namespace korva

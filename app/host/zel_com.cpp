@@ -35,10 +35,12 @@ CZelCom::CZelCom(CBstream& stream)
     : stream_(stream), dotIdOverride_(AdminIni().String("Debug", "DotId", {}, kMaxDotIdLength))
 {
     instance = this;
+    stream_.Backlog().SetHoldHandler([this](bool hold) { HoldReceive(hold); });
 }
 
 CZelCom::~CZelCom()
 {
+    stream_.Backlog().SetHoldHandler({});
     instance = nullptr;
 }
 
@@ -96,8 +98,12 @@ CZelCom::Attempt CZelCom::GetConnected(ConnectionEntry entry, QWidget* owner)
         SetField(net_.NetDotId, dotId_.toStdString());
         DumpCommInfo();
         result = COM_LOGON(connectionId_, &net_);
-        if (result == 0)
+        if (result == 0) {
+            // What the last connection left may not have been interpreted yet.
+            if (stream_.Backlog().IsFull())
+                HoldReceive(true);
             return Attempt::Connected;
+        }
         ReportLastError(result, Text::NoErrorInfo);
     }
     Hangup();
@@ -137,6 +143,9 @@ bool CZelCom::Send(const QByteArray& text)
     // What arrived before the line failed is still interpreted, but its answers have nowhere to go.
     if (lineFailed_)
         return true;
+    // Whoever stops the host, the print text that it sent before it heard that is not written.
+    if (text == kReplyStop)
+        stream_.OnPrintTextStopped();
     const QByteArray framed = kStartOfCommand + text + '\r';
     const ComResult result = COM_SEND(connectionId_, framed.data(), static_cast<std::int16_t>(framed.size()));
     if (result != 0 && !std::exchange(lineFailed_, true)) {
@@ -182,7 +191,8 @@ ComResult CZelCom::OnLinkEvent(std::int16_t, std::int16_t event, std::int16_t st
         instance->connected_ = true;
         if (Settings().debug.DumpComBuf)
             DebugLogValue("\nCom Buffer Length is: ", length);
-        PostToFrame(UWM_COMMDATA{QByteArray(data, length)});
+        // Counted at once, so that the read which passes the bound is the last.
+        PostToFrame(UWM_COMMDATA{QByteArray(data, length), instance->stream_.Backlog().Hold(length)});
     } else if (event == CMC_EVENT_LINE_STATUS) {
         if (Settings().debug.LineStatus)
             DebugLog(Format("LineStatus::extended_error is: %d", status));
@@ -194,9 +204,18 @@ ComResult CZelCom::OnLinkEvent(std::int16_t, std::int16_t event, std::int16_t st
 
     if (failure.isEmpty())
         return 0;
-    if (!std::exchange(instance->lineFailed_, true))
+    if (!std::exchange(instance->lineFailed_, true)) {
+        // A flag, which the stream reads as it reaches the print text that is still queued.
+        instance->stream_.OnLineLost();
         PostToFrame(LinkFailure{failure});
+    }
     return kLineLost;
+}
+
+void CZelCom::HoldReceive(bool hold)
+{
+    // Refused only without an open link, and then there is nothing to hold.
+    COM_HOLDRECEIVE(connectionId_, hold);
 }
 
 void CZelCom::ReportLastError(ComResult result, Text withoutRecord)

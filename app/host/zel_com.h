@@ -1,6 +1,7 @@
 // The program's one link to the host: chooses a connection, dials, logs on, sends and hangs up.
 #pragma once
 
+#include "app/host/host_backlog.h"
 #include "app/host/net_cfg.h"
 #include "app/support/string_table.h"
 #include "include/dialscpt.h"
@@ -15,6 +16,7 @@ class CBstream;
 struct UWM_COMMDATA {
     static constexpr int kType = 0x499;
     QByteArray data;
+    HostBacklog::Share held; // from the moment the block left the line
 };
 
 // To the main frame, which calls OnLinkFailure. It takes its turn behind the data that came before it.
@@ -58,6 +60,8 @@ private:
     ComResult Dial(ConnectionType type, QWidget* owner, ComErrorInfo& error);
     void ReportLastError(ComResult result, Text withoutRecord);
     void DumpCommInfo() const;
+    // Stops or resumes reading from the line as the stream's backlog fills and drains.
+    void HoldReceive(bool hold);
 
     CBstream& stream_;
     NetCfg netCfg_;

@@ -167,11 +167,16 @@ bool CPrintDownloadDlg::Start()
     }
 
     stage_ = Stage::WritingKeptBlocks;
-    for (bool goOn = true; goOn && !keptBlocks_.empty(); keptBlocks_.pop_front()) {
-        goOn = WriteBlock(keptBlocks_.front());
+    for (bool goOn = true; goOn && !keptBlocks_.empty();) {
+        // Its own copy, since the download may end while it is written, and drop what it keeps.
+        const HostTextBlock block = keptBlocks_.front();
+        goOn = WriteBlock(block);
         if (IsEnding())
             return false;
         send_(goOn ? kReplyGoOn : kReplyStop);
+        if (IsEnding())
+            return false;
+        keptBlocks_.pop_front();
     }
     if (IsEnding())
         return false;
@@ -204,6 +209,8 @@ void CPrintDownloadDlg::Cancel()
 void CPrintDownloadDlg::End()
 {
     stage_ = Stage::Over;
+    // They count against what the host may send, and none of them will be written now.
+    keptBlocks_.clear();
     SetMainWindowHidden(false);
     EndAllOf(this);
     done(cancelled_ ? Rejected : Accepted);

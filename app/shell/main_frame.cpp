@@ -304,7 +304,7 @@ void CMainFrame::customEvent(QEvent* event)
         else
             OnCommand(posted->command);
     } else if (const auto* received = As<UWM_COMMDATA>(event))
-        signOn_.AfterConnecting([this, data = received->data] { stream_.Process(data); });
+        signOn_.AfterConnecting([this, block = *received] { stream_.Process(block.data, block.held); });
     else if (const auto* failure = As<LinkFailure>(event))
         signOn_.AfterConnecting([this, message = failure->message] { link_.OnLinkFailure(message); });
     else if (const auto* request = As<UWM_DISCONNECT>(event))

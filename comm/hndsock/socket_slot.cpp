@@ -57,7 +57,9 @@ CmcCode SocketSlot::Send(QByteArrayView bytes)
 
 CmcCode SocketSlot::GetStatus(ChcLineStatus& status)
 {
-    status = (circuit_.IsUp() ? CHC_DSR | CHC_DCD : 0) | (circuit_.Socket().IsWritable() ? CHC_CTS : 0);
+    // While the caller holds the reading back, the end of the stream is not read, but the peer's close shows.
+    const bool up = circuit_.IsUp() && !(Block().ReceiveHeld && circuit_.Socket().HasPeerClosed());
+    status = (up ? CHC_DSR | CHC_DCD : 0) | (circuit_.Socket().IsWritable() ? CHC_CTS : 0);
     return CmcCode::Ok;
 }
 

@@ -273,6 +273,17 @@ CmcCode CMCBREAK(std::int16_t id, std::int16_t milliseconds)
                 [&](CmcConnection& block) { return block.CHCbreak(&block, milliseconds); });
 }
 
+CmcCode CMCHOLDRECEIVE(std::int16_t id, bool hold)
+{
+    if (id < 1 || id > kMaxConnections)
+        return CmcCode::InvalidId;
+    CmcConnection& block = connections[id - 1].block;
+    if (!(block.Flags & CmcConnection::kOpen))
+        return CmcCode::NotOpen;
+    block.ReceiveHeld = hold;
+    return CmcCode::Ok;
+}
+
 CmcCode CMCGET_CONNECTIONS(CmcConnection** out, std::int16_t count)
 {
     for (int index = 0; index < std::min<int>(count, kMaxConnections); ++index)

@@ -83,7 +83,7 @@ bool Handler::RaiseStatusChange()
 
 bool Handler::RaiseRead()
 {
-    if (!IsOpen())
+    if (!IsOpen() || block_.ReceiveHeld)
         return false;
     block_.ErrorInfo.ExtendedError = 0;
     const CmcCount count = Read(receiveBuffer_);

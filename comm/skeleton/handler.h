@@ -66,7 +66,7 @@ protected:
     void StartPolling(const CmcOpenParams& params, int descriptor = PollTimer::kNoDescriptor);
 
     // Each tells whether it raised an event. The callback may have closed the connection, after which
-    // they do nothing.
+    // they do nothing. While the caller holds the receiving back, RaiseRead reads nothing.
     bool RaiseStatusChange();
     bool RaiseRead();
     void Notify(std::int16_t event, std::int16_t code, const char* data, std::int16_t length);

@@ -69,10 +69,13 @@ int TcpCircuit::Close()
 int TcpCircuit::Read(std::span<char> buffer)
 {
     const ssize_t count = recv(socket_.Number(), buffer.data(), buffer.size(), 0);
-    if (count < 0)
-        return errno == EAGAIN || errno == EINTR ? 0 : -errno;
-    if (count == 0)
+    if (count < 0 && (errno == EAGAIN || errno == EINTR))
+        return 0;
+    // A reset ends the connection as surely as the peer's close does.
+    if (count <= 0)
         up_ = false;
+    if (count < 0)
+        return -errno;
     return count == 0 ? kEnded : count;
 }
 

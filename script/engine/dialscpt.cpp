@@ -107,6 +107,14 @@ Result Engine::SetManualStatus(ManualStatus kind)
     return {};
 }
 
+Result Engine::HoldReceive(bool hold)
+{
+    // A failure here is no failure of the connection, and must not replace the report of one.
+    const std::int16_t id = link_.Id();
+    const CmcCode code = id == 0 ? CmcCode::NotOpen : CMCHOLDRECEIVE(id, hold);
+    return code == CmcCode::Ok ? Result() : Result(ComCode::Failed, code);
+}
+
 Result Engine::OnLinkEvent(std::int16_t id, std::int16_t event, std::int16_t code, const char* data,
                            std::int16_t length)
 {

@@ -42,6 +42,7 @@ public:
     Result GetErrorInfo(ComErrorInfo* out) const;
     Result SwitchCallback(const CallbackInfo* caller);
     Result SetManualStatus(ManualStatus kind);
+    Result HoldReceive(bool hold);
     Result OnLinkEvent(std::int16_t id, std::int16_t event, std::int16_t code, const char* data,
                        std::int16_t length);
     // Runs the hang-up script and closes the link. A script that is waiting ends with the abort code.

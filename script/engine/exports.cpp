@@ -82,6 +82,11 @@ ComResult COM_SWITCHCALLBACK(std::int16_t, const CallbackInfo* info)
     return Recorded(&Engine::SwitchCallback, info);
 }
 
+ComResult COM_HOLDRECEIVE(std::int16_t, bool hold)
+{
+    return TheEngine().HoldReceive(hold).Packed();
+}
+
 ComResult CMCCALLBACK(std::int16_t id, std::int16_t event, std::int16_t code, const char* data,
                       std::int16_t length)
 {

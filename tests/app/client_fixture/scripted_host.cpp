@@ -3,6 +3,8 @@
 #include "platform/profile.h"
 #include "tests/support/testing.h"
 
+#include <sys/socket.h>
+
 namespace korva::test {
 namespace {
 
@@ -68,6 +70,16 @@ void ScriptedHost::DropLine()
 {
     if (socket_)
         socket_->disconnectFromHost();
+}
+
+void ScriptedHost::CutLine()
+{
+    if (!socket_)
+        return;
+    // A close would wait behind what the client has not taken; a reset does not.
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(static_cast<int>(socket_->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    socket_->abort();
 }
 
 QString ScriptedHost::NextCommand()

@@ -27,6 +27,10 @@ public:
     void Send(const QByteArray& bytes);
     // Closes the socket, after what has been sent.
     void DropLine();
+    // Resets the connection at once, whatever is still to be sent.
+    void CutLine();
+    // What Send has taken that the system has not yet accepted for the client.
+    qint64 Unsent() const { return socket_ ? socket_->bytesToWrite() : 0; }
 
     // Waits for the client's next command, and gives it without its framing.
     QString NextCommand();

@@ -71,13 +71,41 @@ TEST(Stream, QueuesBlocksThatArriveWhileAScreenIsHandled)
     EXPECT_EQ(session.log, "a{screen}{ready}blate");
 }
 
-TEST(Stream, StopsATextThatOutgrowsTheBufferAndCarriesOnAfterIt)
+TEST(Stream, RefusesATextThatOutgrowsTheBufferAndThenShowsTheScreen)
 {
     RecordingSession session;
-    session.Feed("\033P" + QByteArray(CCharBuf::kLimit + 10000, 'x') + kPieceMarker + "next");
+    // The rest of the block that passes the limit goes with the text, marker and all.
+    session.Feed("\033P" + QByteArray(CCharBuf::kLimit, 'x') + "lost" + kPieceMarker + "lost",
+                 CCharBuf::kLimit + 100);
+    session.Feed("\033Pa" + kPieceMarker + "next\033U");
     EXPECT_THAT(session.replies, ElementsAre(kReplyStop));
-    EXPECT_EQ(session.log, "{finished}next");
+    EXPECT_EQ(session.log, "{finished}next{screen}{ready}");
     EXPECT_TRUE(FindWindow("messages"));
+    EXPECT_EQ(session.stream.Backlog().Bytes(), 0);
+}
+
+TEST(Stream, WritesNoQueuedPieceOnceTheHostWasStoppedOrTheLineLost)
+{
+    const QByteArray queued = "\033Pa" + kPieceMarker + "\033Pb" + kPieceMarker;
+    const QByteArray afterScreen = "x\033U\033Pc" + kPieceMarker;
+    const struct {
+        const char* name;
+        std::function<void(RecordingSession&)> before;
+        QByteArray log;
+    } cases[] = {
+        {"a piece that the window refuses", [](RecordingSession& session) { session.acceptsText = false; },
+         "{write a}{finished}x{screen}{ready}{write c}{finished}"},
+        {"a stop that the download sent",
+         [](RecordingSession& session) { session.stream.OnPrintTextStopped(); }, "x{screen}{ready}{write c}"},
+        {"a lost line", [](RecordingSession& session) { session.stream.OnLineLost(); }, "x{screen}{ready}"},
+    };
+    for (const auto& test : cases) {
+        RecordingSession session;
+        session.downloadDialog = true;
+        test.before(session);
+        session.Feed(queued + afterScreen);
+        EXPECT_EQ(session.log, test.log) << test.name;
+    }
 }
 
 TEST(Stream, StartsCleanAfterADisconnect)

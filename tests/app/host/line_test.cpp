@@ -48,4 +48,14 @@ TEST_F(OverALine, AFrameThatEndsTheImageTakesTheRestOfItsBlock)
     EXPECT_THAT(client.ScreenText(), Has("After"));
 }
 
+TEST_F(OverALine, APrintTextTooLongToKeepIsRefusedAndTheNextScreenIsPainted)
+{
+    host.Send("\033L\033P" + QByteArray(CCharBuf::kLimit + (1 << 20), 'x'));
+    EXPECT_EQ(host.NextCommand(), kReplyStop);
+    ASSERT_TRUE(client.Show(host, Screen("After")));
+    EXPECT_THAT(client.ScreenText(), Has("After"));
+    EXPECT_FALSE(Status().busy);
+    EXPECT_THAT(MessageLines(), Has("more than 16 MB in one piece"));
+}
+
 } // namespace korva::test

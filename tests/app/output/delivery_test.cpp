@@ -1,4 +1,5 @@
 // Downloads with the whole client, over a real connection.
+#include "platform/files.h"
 #include "tests/app/client_fixture/client.h"
 #include "tests/app/output_fixture/bare_session.h"
 #include "tests/sandbox/printouts.h"
@@ -94,6 +95,53 @@ TEST(Delivery, ALostLineKeepsWhatWasAcknowledgedAndEndsTheDialog)
     EXPECT_TRUE(GetFile(kFile) == large);
     EXPECT_EQ(Printouts().size(), 1);
     EXPECT_EQ(FindWindow("printDownload"), nullptr);
+}
+
+TEST(Delivery, AHostThatDoesNotWaitIsHeldBackByTheLineAndItsQueuedPiecesAreNotWritten)
+{
+    const struct {
+        const char* name;
+        std::function<void(ScriptedHost&, QDialog&)> end;
+        const char* box;
+    } cases[] = {
+        {"cancel", [](ScriptedHost&, QDialog& dialog) { Click(dialog, "cancel"); }, nullptr},
+        {"a cut line", [](ScriptedHost& host, QDialog&) { host.CutLine(); }, "problem with your phone line"},
+    };
+    const QByteArray piece = Piece(QByteArray(400, 'p'));
+    const QByteArray push = piece.repeated(32 * 1024 * 1024 / piece.size());
+    for (const auto& test : cases) {
+        ScriptedHost host;
+        Client client;
+        User user;
+        ASSERT_TRUE(client.SignOn());
+        const HostBacklog& backlog = client.Frame().Stream().Backlog();
+
+        user.ExpectDialog("printDownload", [&](QDialog& dialog) {
+            host.Send(push);
+            ASSERT_TRUE(WaitFor([&] { return backlog.IsFull(); })) << test.name;
+            // The client reads no more, however long the host pushes.
+            for (int events = 0; events < 200; ++events) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                ASSERT_LE(backlog.Bytes(), HostBacklog::kBound + 64 * 1024) << test.name;
+            }
+            EXPECT_GT(host.Unsent(), push.size() / 2) << test.name;
+            if (test.box)
+                user.ExpectBox(test.box);
+            test.end(host, dialog);
+        });
+        host.Send(kOpenDownload);
+        ASSERT_TRUE(WaitFor([&] { return user.Done() && !FindWindow("printDownload"); })) << test.name;
+
+        if (test.box) {
+            ASSERT_TRUE(client.WaitForOffline()) << test.name;
+        } else {
+            // The rest of the push is dropped on its way to the next screen.
+            ASSERT_TRUE(client.Show(host, Screen("After"))) << test.name;
+            EXPECT_THAT(host.WaitingCommands(), ElementsAre(kReplyStop)) << test.name;
+        }
+        EXPECT_FALSE(ReadFile(kFile)) << test.name;
+        EXPECT_TRUE(WaitFor([&] { return backlog.Bytes() == 0; })) << test.name;
+    }
 }
 
 } // namespace korva::test

@@ -122,6 +122,21 @@ TEST_F(Transports, AHostThatClosesIsALostLine)
     EXPECT_EQ(caller.SignOn(), ComCode::Ok);
 }
 
+TEST_F(Transports, AHeldConnectionReadsNothingButStillReportsTheLine)
+{
+    LoopbackPeer host;
+    Caller caller(ConnectionType::Tcp, host.Port());
+    ASSERT_EQ(caller.SignOn(), ComCode::Ok);
+    ASSERT_TRUE(WaitFor([&] { return host.HasClient(); }));
+    ASSERT_EQ(COM_HOLDRECEIVE(caller.id, true), 0);
+    host.Send("held back");
+    host.Disconnect();
+
+    ASSERT_TRUE(WaitFor([&] { return caller.statuses.contains(CHC_CTS); }));
+    EXPECT_EQ(caller.received, "");
+    EXPECT_EQ(COM_HANGUP(caller.id), 0);
+}
+
 struct LossCase {
     const char* name;
     ConnectionType type;
