@@ -135,8 +135,8 @@ KORVA_EXPORT ComResult COM_STOP(std::int16_t id);
 KORVA_EXPORT ComResult COM_MANUALSTATUS(std::int16_t id, ManualStatus kind);
 KORVA_EXPORT ComResult COM_SWITCHCALLBACK(std::int16_t id, const CallbackInfo* info);
 // Stops reading from the line until it is called again with false, so that the transport holds the host
-// back while the caller has more than it can take. The line status is still reported. It leaves the error
-// record alone, and is taken also inside the callback.
+// back while the caller has more than it can take. The line status is still reported, but by X.25 only
+// once reading goes on. It leaves the error record alone, and is taken also inside the callback.
 KORVA_EXPORT ComResult COM_HOLDRECEIVE(std::int16_t id, bool hold);
 // The engine's own ComCallback, which the handlers call.
 KORVA_EXPORT ComResult CMCCALLBACK(std::int16_t id, std::int16_t event, std::int16_t code, const char* data,

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QHash>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -64,6 +65,7 @@ public:
             return code;
         }
         calls.insert(lsn_, this);
+        Block().PollInterval = params.uTimer;
         rearm_ = false;
         receivedLength_ = 0;
         Block().LastLineStatus = lastStatus_ = kLineWorking;
@@ -158,9 +160,15 @@ private:
 
     bool PostReceive() { return library_.X25RECV(x25Buffer_, POSTRECV); }
 
+    // While the caller holds the reading back, no receive is posted, so that the gateway's window holds the
+    // host back, and the hold is looked at again at each poll interval. A call cleared meanwhile shows once a
+    // receive is posted again.
     void RearmAndRaiseStatus()
     {
-        if (std::exchange(rearm_, false) && !PostReceive())
+        if (rearm_ && Block().ReceiveHeld)
+            QTimer::singleShot(std::max<int>(Block().PollInterval, 1), this,
+                               [this] { EICONCHCWNDPROC(lsn_); });
+        else if (std::exchange(rearm_, false) && !PostReceive())
             Block().LastLineStatus = 0;
         if (std::exchange(lastStatus_, Block().LastLineStatus) != Block().LastLineStatus)
             Notify(CMC_EVENT_LINE_STATUS, lastStatus_, nullptr, 0);

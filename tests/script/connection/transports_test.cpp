@@ -2,6 +2,8 @@
 #include "tests/comm/fakes/far_end.h"
 #include "tests/script/connection/connection_test.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace korva::test {
@@ -48,11 +50,25 @@ TEST_P(EveryHandler, CarriesEveryByteNoticesALostLineAndHangsUp)
     end.peer->Send(wire.repeated(100));
     EXPECT_TRUE(WaitFor([&] { return caller.received == "first screen" + AllBytes().repeated(100); }));
 
+    // Held back, a handler reads no more than a receive that it had posted already brings, while its peer
+    // sends and answers; let go, it reads the rest. The peer sends what a pseudo-terminal takes unread.
+    CmcConnection* block = nullptr;
+    CMCGET_CONNECTIONS(&block, 1);
+    ASSERT_EQ(COM_HOLDRECEIVE(caller.id, true), 0);
+    const qsizetype before = caller.received.size();
+    end.peer->Send(wire.repeated(10));
+    ASSERT_EQ(caller.Send("ping"), ComCode::Ok);
+    ASSERT_TRUE(WaitFor([&] { return end.peer->Received().endsWith("ping"); }));
+    // Each handler's poll, or its look at the hold, wakes the loop.
+    for (int events = 0; events < 50; ++events)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_LE(caller.received.size() - before, block->ReceiveSize);
+    ASSERT_EQ(COM_HOLDRECEIVE(caller.id, false), 0);
+    EXPECT_TRUE(WaitFor([&] { return caller.received == "first screen" + AllBytes().repeated(110); }));
+
     end.peer->Disconnect();
     ASSERT_TRUE(WaitFor([&] { return !caller.statuses.isEmpty() && !(caller.statuses.last() & CHC_DCD); }));
     EXPECT_EQ(COM_HANGUP(caller.id), 0);
-    CmcConnection* block = nullptr;
-    CMCGET_CONNECTIONS(&block, 1);
     EXPECT_EQ(block->Flags, 0);
 }
 
