@@ -26,9 +26,6 @@ constexpr std::pair<int, tcflag_t> kStandardRates[] = {
 constexpr tcflag_t kParityFlags[] = {PARENB, PARENB | PARODD, PARENB | CMSPAR, PARENB | CMSPAR | PARODD, 0,
                                      0};
 
-// In the order of LineSignals::ErrorCounts.
-constexpr ChcLineStatus kErrorBits[] = {CHC_OVERRUN, CHC_PARITY_ERROR, CHC_FRAMING_ERROR, CHC_RX_OVERFLOW};
-
 QHash<QString, LineSignals*>& LineSources()
 {
     static QHash<QString, LineSignals*> sources;
@@ -144,7 +141,7 @@ ChcLineStatus SerialPort::TakeErrors()
     ChcLineStatus errors = 0;
     for (std::size_t index = 0; index < errorCounts_.size(); ++index) {
         if (std::exchange(errorCounts_[index], (*counts)[index]) != (*counts)[index])
-            errors |= kErrorBits[index];
+            errors |= LineSignals::kErrorBits[index];
     }
     return errors;
 }

@@ -18,6 +18,9 @@ class LineSignals {
 public:
     // Overruns, parity errors, framing errors and receive overflows: counts that only grow.
     using ErrorCounts = std::array<int, 4>;
+    // The line-status bit of each count, in the same order.
+    static constexpr std::array<ChcLineStatus, 4> kErrorBits{CHC_OVERRUN, CHC_PARITY_ERROR, CHC_FRAMING_ERROR,
+                                                             CHC_RX_OVERFLOW};
 
     virtual ~LineSignals() = default;
     // CTS, DSR and DCD.

@@ -19,9 +19,6 @@ using namespace std::chrono_literals;
 // How long a modem takes to change its lines after a command.
 constexpr auto kReaction = 20ms;
 
-// In the order of LineSignals::ErrorCounts.
-constexpr ChcLineStatus kErrorBits[] = {CHC_OVERRUN, CHC_PARITY_ERROR, CHC_FRAMING_ERROR, CHC_RX_OVERFLOW};
-
 } // namespace
 
 void EnterEndpoint(const QString& section, const QString& name, int port, const QString& option)
@@ -158,7 +155,7 @@ void ModemSignals::Change(ChcLineStatus lines)
 
 void ModemSignals::Count(ChcLineStatus error)
 {
-    ++errors_[std::ranges::find(kErrorBits, error) - std::begin(kErrorBits)];
+    ++errors_[std::ranges::find(kErrorBits, error) - kErrorBits.begin()];
     errorsSeen_ = false;
 }
 
