@@ -116,7 +116,7 @@ public:
 
 private:
     // Opens the first topic that the search finds, so that a key renders one page at most, and says so on the
-    // page when it finds none.
+    // page when it finds none. Without words, the topic open stays open.
     void Filter(const QString& text)
     {
         const QStringList words = text.simplified().split(' ', Qt::SkipEmptyParts);
