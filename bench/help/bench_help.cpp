@@ -81,6 +81,18 @@ void RunComparisons()
         });
     Report({QString("Help: search all %1 topics, a key of \"%2\"").arg(topics.size()).arg(kWord),
             typing / std::strlen(kWord), "the longest wait allowed", kLongestWait, "ms", 0.1});
+
+    // The first key in a window that has just opened also reads every page as the reader sees it.
+    QLineEdit* fresh = nullptr;
+    const double firstKey = PaintedMilliseconds(
+        [&] {
+            CloseHelp();
+            ShowHelpContents();
+            fresh = HelpWindow().findChild<QLineEdit*>("search");
+        },
+        [&] { QTest::keyClick(fresh, kWord[0]); });
+    Report({"Help: the first key of a search, reading every topic", firstKey, "the longest wait allowed",
+            kLongestWait, "ms", 0.5});
 }
 
 } // namespace korva::bench

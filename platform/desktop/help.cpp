@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -24,6 +25,8 @@ QList<HelpTopic> composedTopics;
 constexpr int kIndexWidth = 250;
 constexpr int kPageWidth = 630;
 constexpr int kHeight = 600;
+
+constexpr char kNothingFound[] = "No topic in this guide has all of these words. Try fewer words, or others.";
 
 // The rows of a page's tables, each at least a line high. The rule under the heads holds no word.
 qsizetype TableRows(const QString& markdown)
@@ -63,8 +66,10 @@ public:
 
         search_->setPlaceholderText("Search for help on...");
         search_->setClearButtonEnabled(true);
-        for (const HelpTopic& topic : topics_)
-            list_->addItem(topic.title);
+        for (int index = 0; index < topics_.size(); ++index) {
+            auto* item = new QListWidgetItem(topics_[index].title, list_);
+            item->setData(Qt::UserRole, index);
+        }
         page_->setOpenLinks(false);
         page_->document()->setDocumentMargin(16);
 
@@ -85,7 +90,7 @@ public:
         (new QVBoxLayout(this))->addWidget(splitter);
 
         connect(search_, &QLineEdit::textChanged, this, &HelpWindow::Filter);
-        connect(list_, &QListWidget::currentRowChanged, this, &HelpWindow::Display);
+        connect(list_, &QListWidget::currentItemChanged, this, &HelpWindow::Display);
         connect(page_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
             Open([&](const HelpTopic& topic) { return topic.fileName == link.path(); });
         });
@@ -94,7 +99,11 @@ public:
     // Opens the first topic that matches, else the first of all.
     void Open(const std::function<bool(const HelpTopic&)>& matches)
     {
-        search_->clear();
+        {
+            const QSignalBlocker quiet(search_);
+            search_->clear();
+        }
+        Arrange({}); // each topic in its row
         const auto topic = std::find_if(topics_.begin(), topics_.end(), matches);
         list_->setCurrentRow(topic == topics_.end() ? 0 : static_cast<int>(topic - topics_.begin()));
         list_->setFocus();
@@ -106,35 +115,96 @@ public:
     void StartSearch() { search_->setFocus(); }
 
 private:
-    // Hides the topics without the words and opens the first with them, so that a key renders one page at
-    // most.
-    void Filter(const QString& words)
+    // Opens the first topic that the search finds, so that a key renders one page at most, and says so on the
+    // page when it finds none. Without words, the topic open stays open.
+    void Filter(const QString& text)
     {
-        int first = -1;
-        for (int row = 0; row < list_->count(); ++row) {
-            const bool found = topics_[row].markdown.contains(words, Qt::CaseInsensitive);
-            list_->setRowHidden(row, !found);
-            if (found && first < 0)
-                first = row;
-        }
-        if (first >= 0 && !words.isEmpty())
-            list_->setCurrentRow(first);
+        const QStringList words = text.simplified().split(' ', Qt::SkipEmptyParts);
+        if (QListWidgetItem* const first = Arrange(words))
+            list_->setCurrentItem(first);
+        else if (!words.isEmpty())
+            SayNothingWasFound();
+        else if (!list_->currentItem())
+            list_->setCurrentRow(0);
     }
 
-    void Display(int row)
+    void SayNothingWasFound()
     {
-        if (row < 0)
+        list_->setCurrentItem(nullptr);
+        page_->setPlainText(kNothingFound);
+    }
+
+    // Lists the topics that hold every word, those whose titles hold them first, and hides the rest. Returns
+    // the first topic listed, or null when no word was given or none was found. The current topic stays
+    // current, so that nothing is opened on the way.
+    QListWidgetItem* Arrange(const QStringList& words)
+    {
+        const auto holds = [&](const QString& text) {
+            return std::ranges::all_of(
+                words, [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
+        };
+        QList<int> titled, others, hidden;
+        for (int index = 0; index < topics_.size(); ++index) {
+            if (!words.isEmpty() && !holds(ShownTexts()[index]))
+                hidden << index;
+            else if (holds(topics_[index].title))
+                titled << index;
+            else
+                others << index;
+        }
+        const QList<int> order = titled + others + hidden;
+        const QSignalBlocker quiet(list_);
+        QListWidgetItem* const current = list_->currentItem();
+        for (int row = 0; row < order.size(); ++row) {
+            if (Topic(list_->item(row)) != order[row])
+                list_->insertItem(row, list_->takeItem(Row(order[row])));
+            list_->setRowHidden(row, row >= titled.size() + others.size());
+        }
+        list_->setCurrentItem(current);
+        return words.isEmpty() || titled.size() + others.size() == 0 ? nullptr : list_->item(0);
+    }
+
+    // The search looks at the words that the reader sees, not at the Markdown that marks them up. They are
+    // read at the first search, as a document that is not on screen, which nobody lays out: tens of
+    // milliseconds for the whole guide.
+    const QStringList& ShownTexts()
+    {
+        if (shownTexts_.isEmpty()) {
+            for (const HelpTopic& topic : topics_) {
+                QTextDocument shown;
+                shown.setMarkdown(topic.markdown);
+                shownTexts_ << shown.toPlainText();
+            }
+        }
+        return shownTexts_;
+    }
+
+    static int Topic(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).toInt() : -1; }
+
+    int Row(int topic) const
+    {
+        for (int row = 0; row < list_->count(); ++row) {
+            if (Topic(list_->item(row)) == topic)
+                return row;
+        }
+        return -1;
+    }
+
+    void Display(const QListWidgetItem* item)
+    {
+        if (!item)
             return;
+        const QString& markdown = topics_[Topic(item)].markdown;
         // Qt reads Markdown an edit at a time, and after each edit a document on screen lays out the whole of
         // a table again: the command reference took seconds. As one edit, the page is laid out once. A page
         // that cannot fit has its scroll bar from the start, or it would be laid out again for want of the
         // bar's width.
-        const int leastHeight = TableRows(topics_[row].markdown) * page_->fontMetrics().lineSpacing();
+        const int leastHeight = TableRows(markdown) * page_->fontMetrics().lineSpacing();
         if (leastHeight > page_->viewport()->height())
             page_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         QTextCursor page(page_->document());
         page.beginEditBlock();
-        page_->setMarkdown(topics_[row].markdown);
+        page_->setMarkdown(markdown);
         // Qt sets headings as tight as running text.
         for (QTextBlock block = page_->document()->begin(); block.isValid(); block = block.next()) {
             QTextBlockFormat format = block.blockFormat();
@@ -149,6 +219,7 @@ private:
     }
 
     const QList<HelpTopic> topics_;
+    QStringList shownTexts_; // each topic's page as plain text, once searched
     QLineEdit* search_ = Named<QLineEdit>("search");
     QListWidget* list_ = Named<QListWidget>("topics");
     QTextBrowser* page_ = Named<QTextBrowser>("page");

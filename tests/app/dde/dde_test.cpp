@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace korva::test {
 namespace {
@@ -211,11 +212,24 @@ TEST(Dde, TheGuidesSessionRunsAsPrinted)
     ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
     const QString script = QString(guide.readAll()).section("```sh\n", 1).section("```", 0, 0);
 
-    const ProgramResult result = test::Run("bash", {"-e", "-c", script});
-    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
-    EXPECT_THAT(result.output, Has("1 OF 3 DOCUMENTS"));
-    EXPECT_THAT(GetFile("C:\\KORVA\\DOWNLOAD\\TIDAL.FRM").toLower(), Has("tidal"));
-    EXPECT_FALSE(Status().online);
+    // Run again, it must not meet the question that an existing formatted file brings, which no one would
+    // answer.
+    QTimer questions;
+    QObject::connect(&questions, &QTimer::timeout, [] {
+        if (QWidget* question = FindWindow("fileExists")) {
+            ADD_FAILURE() << "The formatter asks: " << question->windowTitle().toStdString();
+            Click(*question, "replace");
+        }
+    });
+    questions.start(100);
+    for (const int run : {1, 2}) {
+        SCOPED_TRACE(run);
+        const ProgramResult result = test::Run("bash", {"-e", "-c", script});
+        EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+        EXPECT_THAT(result.output, Has("1 OF 3 DOCUMENTS"));
+        EXPECT_THAT(GetFile(QString("C:\\KORVA\\DOWNLOAD\\TIDAL%1.FRM").arg(run)).toLower(), Has("tidal"));
+        EXPECT_FALSE(Status().online);
+    }
 }
 
 } // namespace korva::test

@@ -15,6 +15,8 @@
 #include <QTextBrowser>
 #include <QTextTable>
 
+#include <string_view>
+
 namespace korva::test {
 
 // The program can pass only named contexts, so the guide claims exactly those, and each opens its own topic.
@@ -73,8 +75,9 @@ TEST(Help, OpensTheTopicOfEveryContextAndHasNoLinkThatLeadsNowhere)
 }
 
 // A document on screen lays out all of a table again at each change, so the longest page, which is one table,
-// must reach the page as a single change. Typing makes at most one topic current for each key, the first that
-// has the words.
+// must reach the page as a single change. Typing makes at most one topic current for each key. A search finds
+// the topics whose pages, as the reader sees them, hold every word, lists those whose titles hold them first,
+// and opens the first; when it finds none, the page says so rather than go on showing a hidden topic.
 TEST(Help, ATopicIsOneChangeOfThePageAndASearchOpensOnlyTheFirstTopicFound)
 {
     InstallDrive();
@@ -84,6 +87,7 @@ TEST(Help, ATopicIsOneChangeOfThePageAndASearchOpensOnlyTheFirstTopicFound)
     QWidget& help = *FindWindow("help");
     auto& list = Child<QListWidget>(help, "topics");
     auto& page = Child<QTextBrowser>(help, "page");
+    auto& search = Child<QLineEdit>(help, "search");
 
     int changes = 0;
     QObject::connect(page.document(), &QTextDocument::contentsChange, [&] { ++changes; });
@@ -98,22 +102,63 @@ TEST(Help, ATopicIsOneChangeOfThePageAndASearchOpensOnlyTheFirstTopicFound)
         << "every line but the rule under the heads";
     EXPECT_EQ(page.document()->begin().blockFormat().headingLevel(), 1);
 
-    list.setCurrentRow(static_cast<int>(topics.size()) - 1);
-    const QSignalSpy opened(&list, &QListWidget::currentRowChanged);
-    auto& search = Child<QLineEdit>(help, "search");
-    QTest::keyClicks(&search, "diary");
-    EXPECT_LE(opened.count(), 5);
-    QStringList shown, found;
-    for (int row = 0; row < list.count(); ++row) {
-        if (!list.isRowHidden(row))
-            shown << topics[row].title;
-        if (topics[row].markdown.contains("diary", Qt::CaseInsensitive))
-            found << topics[row].title;
+    QStringList shown; // each topic as its page shows it
+    for (int row = 0; row < topics.size(); ++row) {
+        list.setCurrentRow(row);
+        shown << page.toPlainText();
     }
-    EXPECT_EQ(shown, found);
-    ASSERT_FALSE(found.isEmpty());
-    EXPECT_EQ(list.currentItem()->text(), found.first());
-    EXPECT_EQ(page.toPlainText().section('\n', 0, 0), found.first());
+
+    struct Search {
+        const char* typed;
+        const char* first; // the topic opened, or null for none
+    };
+    constexpr Search kSearches[] = {
+        {"page down and page up", "Welcome to KORVA-VELMO"}, // the source has "**Page Down** and **Page Up**"
+        {"images printing", "Printing Images"},
+        {"diary", "The diary"}, // before Welcome, which mentions it
+        {"keys.md", nullptr},   // a link's target, which the page does not show
+        {"xylophone", nullptr},
+    };
+    for (const Search& row : kSearches) {
+        SCOPED_TRACE(row.typed);
+        ShowHelpContents();
+        EXPECT_EQ(page.toPlainText().section('\n', 0, 0), topics.front().title);
+        list.setCurrentRow(static_cast<int>(topics.size()) - 1);
+        const QSignalSpy opened(&list, &QListWidget::currentItemChanged);
+        for (const char key : std::string_view(row.typed)) {
+            const qsizetype before = opened.count();
+            changes = 0;
+            QTest::keyClick(&search, key);
+            EXPECT_LE(opened.count() - before, 1);
+            EXPECT_LE(changes, 2);
+        }
+
+        const QStringList words = QString(row.typed).split(' ');
+        const auto holds = [&](const QString& text) {
+            return std::ranges::all_of(
+                words, [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
+        };
+        QStringList found, titled;
+        for (int topic = 0; topic < topics.size(); ++topic) {
+            if (holds(shown[topic]))
+                (holds(topics[topic].title) ? titled : found) << topics[topic].title;
+        }
+        found = titled + found;
+        QStringList listed;
+        for (int item = 0; item < list.count(); ++item) {
+            if (!list.isRowHidden(item))
+                listed << list.item(item)->text();
+        }
+        EXPECT_EQ(listed, found);
+        if (row.first) {
+            ASSERT_NE(list.currentItem(), nullptr);
+            EXPECT_EQ(list.currentItem()->text(), QString(row.first));
+            EXPECT_EQ(page.toPlainText().section('\n', 0, 0), QString(row.first));
+        } else {
+            EXPECT_EQ(list.currentItem(), nullptr);
+            EXPECT_THAT(page.toPlainText().toStdString(), testing::StartsWith("No topic"));
+        }
+    }
     CloseHelp();
 }
 
