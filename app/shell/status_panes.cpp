@@ -16,6 +16,15 @@ constexpr int kPadding = 6;
 constexpr std::chrono::milliseconds kDisplayFrame(16);
 constexpr std::chrono::minutes kLookAgain(1);
 
+// Where the clocks go forward at midnight (Santiago, Beirut, Cairo) the day begins at 01:00, and 00:00 of it
+// is no time at all. Where a whole day was skipped (Apia went from 2011-12-29 to 2011-12-31) that day has no
+// start, and the date turns at the start of the day after it. No zone has skipped more than one day.
+QDateTime StartOfNextDay(QDate today)
+{
+    const QDateTime tomorrow = today.addDays(1).startOfDay();
+    return tomorrow.isValid() ? tomorrow : today.addDays(2).startOfDay();
+}
+
 struct PaneInfo {
     const char* name;
     const char* prefix;
@@ -130,9 +139,7 @@ void StatusPanes::UpdateDatePane()
 {
     const QDateTime now = clock_();
     SetPaneText(Pane::Date, now.date().toString("dddd, MMMM dd, yyyy"));
-    // Where the clocks go forward at midnight (Santiago, Beirut, Cairo) the day begins at 01:00, and 00:00 of
-    // it is no time at all. Every day has a start.
-    const QDateTime tomorrow = now.date().addDays(1).startOfDay();
+    const QDateTime tomorrow = StartOfNextDay(now.date());
     const qint64 wait = now.isValid() && tomorrow.isValid() ? now.msecsTo(tomorrow) : 0;
     // A clock that gives no such time is asked again a little later, never at once.
     midnightTimer_.start(wait > 0 ? std::chrono::milliseconds(wait) : kLookAgain);

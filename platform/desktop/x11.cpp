@@ -104,8 +104,8 @@ void RequestClose(xcb_connection_t* server, xcb_window_t window)
     Owned(xcb_get_input_focus_reply(server, xcb_get_input_focus(server), nullptr));
 }
 
-// The watches that have not ended yet, and the wait at exit for them.
-int runningWatches = 0;
+// When the programs of the watches that have not ended yet were started, and the wait at exit for them.
+std::multiset<std::chrono::steady_clock::time_point> runningWatches;
 QPointer<QEventLoop> exitWait;
 
 // Speaks to the display on a connection of its own, so that Qt never sees other programs' windows.
@@ -125,9 +125,9 @@ public:
           managerChangeState_(Atom(server, "_KDE_WM_CHANGE_STATE")),
           activeWindow_(Atom(server, "_NET_ACTIVE_WINDOW")),
           ended_(static_cast<int>(syscall(SYS_pidfd_open, task.ProcessId(), 0))),
-          events_(xcb_get_file_descriptor(server), QSocketNotifier::Read)
+          events_(xcb_get_file_descriptor(server), QSocketNotifier::Read),
+          started_(runningWatches.insert(std::chrono::steady_clock::now()))
     {
-        ++runningWatches;
         const auto* resources = xcb_get_extension_data(server, &xcb_res_id);
         if (resources && resources->present) {
             const auto version = Owned(xcb_res_query_version_reply(
@@ -297,7 +297,8 @@ private:
         if (process_)
             process_->setEnabled(false);
         settled_.stop();
-        if (--runningWatches == 0 && exitWait)
+        runningWatches.erase(started_);
+        if (exitWait)
             exitWait->quit();
         deleteLater();
     }
@@ -319,6 +320,7 @@ private:
     Descriptor ended_; // readable once the process has ended
     QSocketNotifier events_;
     std::optional<QSocketNotifier> process_;
+    std::multiset<std::chrono::steady_clock::time_point>::iterator started_; // in runningWatches
 };
 
 } // namespace
@@ -336,14 +338,21 @@ void ShowWindowsOf(const Task& task, WindowShow show)
     new WindowKeeper(task, show, server);
 }
 
+// A program that has not opened its first windows in that time since it started is taken for one that opens
+// none, such as a job that runs on in the background: the client does not wait for it, however long it lives.
 void FinishShowingWindows(std::chrono::milliseconds most)
 {
-    if (runningWatches == 0)
-        return;
-    QEventLoop loop;
-    exitWait = &loop;
-    QTimer::singleShot(most, &loop, &QEventLoop::quit);
-    loop.exec();
+    // The program started last is the last one whose first window may still come.
+    while (!runningWatches.empty()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*runningWatches.rbegin() + most -
+                                                                       std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds::zero())
+            return;
+        QEventLoop loop;
+        exitWait = &loop;
+        QTimer::singleShot(left, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 }
 
 bool CloseWindowByTitle(const QString& title)

@@ -20,8 +20,8 @@ bool CloseWindowByTitle(const QString& title);
 // or pager. Nothing for Normal.
 void ShowWindowsOf(const Task& task, WindowShow show);
 
-// Dispatches events until each task given to ShowWindowsOf has ended or had its first windows settled, for
-// at most the time given. For a program started just before the client ends.
+// Dispatches events until each task given to ShowWindowsOf has ended, had its first windows settled, or run
+// for the time given since it started. For a program started just before the client ends.
 void FinishShowingWindows(std::chrono::milliseconds most);
 
 struct LockKeys {

@@ -98,9 +98,10 @@ TEST_F(MainFrame, AllCommandsListsWhatCanRunAndRunsTheChoice)
     EXPECT_TRUE(WaitFor([&] { return !frame.isVisible(); }));
 }
 
-// Midnight is no time at all where the clocks go forward at it. The pane turns at the start of the day all
-// the same, and its timer, asked once on the way, never runs again at once: a clock asked at every pass of
-// the event loop would keep a core busy until the day turns.
+// Midnight is no time at all where the clocks go forward at it, and a skipped day has no start at all. The
+// pane turns at the start of the day all the same, well before the minute after which a pane that missed it
+// looks again, and its timer, asked once on the way, never runs again at once: a clock asked at every pass
+// of the event loop would keep a core busy until the day turns.
 TEST(StatusBar, TurnsToTheNewDateAtTheStartOfTheDay)
 {
     const struct {
@@ -112,6 +113,7 @@ TEST(StatusBar, TurnsToTheNewDateAtTheStartOfTheDay)
         {"America/Santiago", {2026, 9, 5}, "Sunday, September 06, 2026"},
         {"Asia/Beirut", {2026, 3, 28}, "Sunday, March 29, 2026"},
         {"Africa/Cairo", {2026, 4, 23}, "Friday, April 24, 2026"},
+        {"Pacific/Apia", {2011, 12, 29}, "Saturday, December 31, 2011"}, // the 30th was skipped
     };
     const std::optional<QByteArray> zoneBefore =
         qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt;
@@ -130,7 +132,7 @@ TEST(StatusBar, TurnsToTheNewDateAtTheStartOfTheDay)
         });
         const QLabel& date = Child<QLabel>(statusBar, "datePane");
         EXPECT_EQ(date.text(), day.toString("dddd, MMMM dd, yyyy"));
-        EXPECT_TRUE(WaitFor([&] { return date.text() == nextDay; }));
+        EXPECT_TRUE(WaitFor([&] { return date.text() == nextDay; }, std::chrono::seconds(20)));
         for (int pass = 0; pass < 10; ++pass)
             QCoreApplication::processEvents();
         EXPECT_LE(asked, 3) << "the clock was asked again and again";

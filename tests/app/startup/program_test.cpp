@@ -235,13 +235,29 @@ TEST_F(ProgramOnADisplayThatKnowsNoOwners, FindsTheWindowsOfAProgramThatNamesIts
 
 TEST_F(Program, StaysUntilTheProgramAfterSignOffHasOpenedAsShowSays)
 {
-    // The second program opens no window, and the client does not wait for its end.
+    // LATE.SH opens its window when the test says so, AFTER.SH opens none.
+    PutFile("C:\\LATE.SH", "#!/bin/sh\nread go < \"$1\" && exec xmessage -title 'After late' x\n");
     PutFile("C:\\AFTER.SH", "#!/bin/sh\nread go < \"$1\"\n");
-    QFile::setPermissions(ToNativePath("C:\\AFTER.SH"), QFile::ReadOwner | QFile::ExeOwner);
+    for (const char* script : {"C:\\LATE.SH", "C:\\AFTER.SH"})
+        QFile::setPermissions(ToNativePath(script), QFile::ReadOwner | QFile::ExeOwner);
+    constexpr char kLate[] = "C:\\LATE";
+    MakePipe(kLate);
     MakePipe(kGo);
+    const struct {
+        const char* program;
+        const char* window; // that it opens, hidden
+        bool late;          // once the client's own windows have gone
+        bool signedOff;     // by the user, 5 s before the client is closed
+    } kCases[] = {
+        {"xmessage -title After x", "^After$", false, false},
+        {"C:\\LATE.SH C:\\LATE", "^After late$", true, false},
+        {"C:\\AFTER.SH C:\\GO", nullptr, false, false}, // runs on, and the client ends all the same
+        {"C:\\AFTER.SH C:\\GO", nullptr, false, true},  // by then a job in the background
+    };
     Process host;
     const QString port = StartHost(host);
-    for (const char* program : {"xmessage -title After x", "C:\\AFTER.SH C:\\GO"}) {
+    for (const auto& [program, window, late, signedOff] : kCases) {
+        SCOPED_TRACE(program);
         const QString frame = Start();
         Profile("C:\\KORVA\\COMM\\connections.ini").Write("Connection1", "Target", port);
         Profile("C:\\KORVA\\INI\\ADMIN.INI")
@@ -249,14 +265,33 @@ TEST_F(Program, StaysUntilTheProgramAfterSignOffHasOpenedAsShowSays)
         Display::Press(frame, {"alt+f", "g"});
         ASSERT_TRUE(WaitFor([] { return DdeRequest("STATUS").contains("Ready"); }));
 
-        // Closing the frame while on line signs off first.
-        Display::Press(frame, {"alt+F4"});
-        Display::Press(Display::WaitForWindow("^Exit Application$"), {"Return"});
-        EXPECT_EQ(ExitCode(), 0) << program;
+        if (signedOff) {
+            // At the host's first screen, Sign Off ends the session at once.
+            Display::Press(frame, {"alt+f", "g"});
+            ASSERT_TRUE(WaitFor([] { return DdeRequest("STATUS").contains("Offline"); }));
+            // The program started before the status said so.
+            const QDeadlineTimer firstWindowsDue(std::chrono::seconds(5));
+            ASSERT_TRUE(WaitFor([&] { return firstWindowsDue.hasExpired(); }));
+            Display::Press(frame, {"alt+F4"});
+            // Well within the 5 s that the client waits for a program that it has just started.
+            EXPECT_TRUE(
+                WaitFor([&] { return client_.state() == QProcess::NotRunning; }, std::chrono::seconds(3)));
+        } else {
+            // Closing the frame while on line signs off first.
+            Display::Press(frame, {"alt+F4"});
+            Display::Press(Display::WaitForWindow("^Exit Application$"), {"Return"});
+        }
+        if (late) {
+            EXPECT_TRUE(WaitFor([] { return Display::FindWindows(kFrameTitle).isEmpty(); }));
+            Release(kLate);
+        }
+        EXPECT_EQ(ExitCode(), 0);
+        if (window) {
+            const QString opened = Display::Do({"search", "--name", window});
+            EXPECT_EQ(StateOf(opened), "hidden");
+            Display::Do({"windowkill", opened});
+        }
     }
-    const QString window = Display::Do({"search", "--name", "^After$"});
-    EXPECT_EQ(StateOf(window), "hidden");
-    Display::Do({"windowkill", window});
     Release(kGo);
 }
 
