@@ -52,8 +52,9 @@ TEST_P(EveryHandler, CarriesEveryByteNoticesALostLineAndHangsUp)
 
     // Held back, a handler reads no more than a receive that it had posted already brings, while its peer
     // sends and answers. A peer that then closes in order has sent all it will send: the close shows only
-    // once the handler, let go, has read the rest. A modem that is switched off is a failure, and shows at
-    // once, so it goes only after that. The peer sends what a pseudo-terminal takes unread.
+    // once the handler, let go, has read the rest. A modem that is switched off is a failure, which shows at
+    // once, so that one is switched off only after the rest has been read. The peer sends what a
+    // pseudo-terminal takes unread.
     const bool closesInOrder = GetParam() != ConnectionType::Serial && GetParam() != ConnectionType::Int14;
     CmcConnection* block = nullptr;
     CMCGET_CONNECTIONS(&block, 1);
