@@ -122,8 +122,9 @@ struct CmcConnection {
     ChcLineStatus LastLineStatus;
     bool Busy; // a call of the manager is running
     // The caller has more than it can take for now: the handler reads nothing, so that the transport holds
-    // the peer back, but it goes on reporting the line status. An X.25 call, whose status comes only with
-    // its receives, posts none, and shows a clearing once it is let go.
+    // the peer back, but it goes on reporting a line that breaks. A peer's close in order waits behind the
+    // bytes that it sent before, and shows once they have been read. An X.25 call, whose status comes only
+    // with its receives, posts none, and shows a clearing once it is let go.
     bool ReceiveHeld;
     CmcCode (*CHCinit)(CmcConnection*);
     CmcCode (*CHCopen)(CmcConnection*, const CmcOpenParams*);

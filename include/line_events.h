@@ -15,6 +15,9 @@ inline constexpr ChcLineStatus CHC_PARITY_ERROR = 0x10;
 inline constexpr ChcLineStatus CHC_FRAMING_ERROR = 0x20;
 inline constexpr ChcLineStatus CHC_RX_OVERFLOW = 0x40;
 inline constexpr ChcLineStatus kLineWorking = CHC_CTS | CHC_DSR | CHC_DCD;
+// A connection that the other side has closed in order, once all that it sent has been delivered: it could
+// still take data. One that has broken cannot.
+inline constexpr ChcLineStatus kLineClosedInOrder = CHC_CTS;
 
 // A negative event is a failed read: the event and the length are its result, the code is the extended error.
 inline constexpr std::int16_t CMC_EVENT_DATA = 0;        // the data are valid only during the call

@@ -39,6 +39,11 @@ bool Descriptor::HasPeerClosed() const
     return Poll(POLLRDHUP) != 0;
 }
 
+bool Descriptor::HasBroken() const
+{
+    return Poll(0) & (POLLERR | POLLHUP);
+}
+
 bool Descriptor::IsHungUp() const
 {
     return Poll(0) & POLLHUP;

@@ -26,6 +26,8 @@ public:
     bool IsHungUp() const;
     // Whether the other side of a socket has closed it, even if its last bytes are still to be read.
     bool HasPeerClosed() const;
+    // Whether a socket's connection has been reset or has failed, so that nothing more can pass either way.
+    bool HasBroken() const;
 
     // Writes every byte, and dispatches events only while there is no room. Gives 0 or an errno, which is
     // EAGAIN when nothing was taken for as long as `patience`. Never raises SIGPIPE.

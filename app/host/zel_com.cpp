@@ -187,6 +187,7 @@ ComResult CZelCom::OnLinkEvent(std::int16_t, std::int16_t event, std::int16_t st
                                std::int16_t length)
 {
     QString failure;
+    bool closedInOrder = false;
     if (event == CMC_EVENT_DATA) {
         instance->connected_ = true;
         if (Settings().debug.DumpComBuf)
@@ -198,6 +199,7 @@ ComResult CZelCom::OnLinkEvent(std::int16_t, std::int16_t event, std::int16_t st
             DebugLog(Format("LineStatus::extended_error is: %d", status));
         if (status != kLineWorking)
             failure = LoadText(Text::LineProblem);
+        closedInOrder = status == kLineClosedInOrder;
     } else if (event == kEventError) {
         failure = Format("Error detected in communication callback.\nExtended error #%d", status);
     }
@@ -205,8 +207,11 @@ ComResult CZelCom::OnLinkEvent(std::int16_t, std::int16_t event, std::int16_t st
     if (failure.isEmpty())
         return 0;
     if (!std::exchange(instance->lineFailed_, true)) {
-        // A flag, which the stream reads as it reaches the print text that is still queued.
-        instance->stream_.OnLineLost();
+        // A host that has closed its side in order can send nothing more, and all that it sent has come: that
+        // is interpreted and written before the news. A line that broke leaves the print text that is still
+        // queued unwritten, through a flag that the stream reads as it reaches it.
+        if (!closedInOrder)
+            instance->stream_.OnLineLost();
         PostToFrame(LinkFailure{failure});
     }
     return kLineLost;

@@ -57,9 +57,18 @@ CmcCode SocketSlot::Send(QByteArrayView bytes)
 
 CmcCode SocketSlot::GetStatus(ChcLineStatus& status)
 {
-    // While the caller holds the reading back, the end of the stream is not read, but the peer's close shows.
-    const bool up = circuit_.IsUp() && !(Block().ReceiveHeld && circuit_.Socket().HasPeerClosed());
-    status = (up ? CHC_DSR | CHC_DCD : 0) | (circuit_.Socket().IsWritable() ? CHC_CTS : 0);
+    // The other side's close comes after the last of its bytes, and shows once they have been read, also
+    // when the caller holds the reading back. A reset or a failure shows at once while the reading is held,
+    // as an overrun: what had not been read is lost. A connection that has broken can take no data either,
+    // which tells it from one that the host has closed in order.
+    const bool broken = circuit_.Socket().HasBroken();
+    const bool writable = circuit_.Socket().IsWritable();
+    if (!circuit_.IsUp())
+        status = broken || !writable ? 0 : kLineClosedInOrder;
+    else if (broken && Block().ReceiveHeld)
+        status = CHC_OVERRUN;
+    else
+        status = CHC_DSR | CHC_DCD | (writable ? CHC_CTS : 0);
     return CmcCode::Ok;
 }
 
@@ -72,8 +81,11 @@ CmcCode SocketSlot::Close()
 void SocketSlot::Poll()
 {
     Block().ErrorInfo.ExtendedError = 0;
-    if (!RaiseStatusChange() && circuit_.IsUp())
-        RaiseRead();
+    if (RaiseStatusChange() || !circuit_.IsUp())
+        return;
+    // The read that finds the end tells of the line at once, before anything can be sent into it.
+    if (RaiseRead() && !circuit_.IsUp())
+        RaiseStatusChange();
 }
 
 } // namespace korva

@@ -39,9 +39,10 @@ void ScriptedHost::Accept()
     socket_ = server_.nextPendingConnection();
     socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     input_.clear();
-    loggedOn_ = false;
+    loggedOn_ = closing_ = false;
     ++calls_;
     QObject::connect(socket_, &QTcpSocket::readyRead, [this] { Read(); });
+    QObject::connect(socket_, &QTcpSocket::bytesWritten, [this] { ShutDownWhenSent(); });
     QObject::connect(socket_, &QTcpSocket::disconnected, socket_, &QObject::deleteLater);
 }
 
@@ -80,6 +81,18 @@ void ScriptedHost::CutLine()
     const linger reset{.l_onoff = 1, .l_linger = 0};
     setsockopt(static_cast<int>(socket_->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     socket_->abort();
+}
+
+void ScriptedHost::CloseItsSide()
+{
+    closing_ = true;
+    ShutDownWhenSent();
+}
+
+void ScriptedHost::ShutDownWhenSent()
+{
+    if (closing_ && socket_ && socket_->bytesToWrite() == 0)
+        shutdown(static_cast<int>(socket_->socketDescriptor()), SHUT_WR);
 }
 
 QString ScriptedHost::NextCommand()

@@ -29,6 +29,8 @@ public:
     void DropLine();
     // Resets the connection at once, whatever is still to be sent.
     void CutLine();
+    // Shuts down the sending side once the system has taken all that Send was given, and goes on reading.
+    void CloseItsSide();
     // What Send has taken that the system has not yet accepted for the client.
     qint64 Unsent() const { return socket_ ? socket_->bytesToWrite() : 0; }
 
@@ -40,6 +42,7 @@ public:
 private:
     void Accept();
     void Read();
+    void ShutDownWhenSent();
 
     QTcpServer server_;
     QPointer<QTcpSocket> socket_;
@@ -47,6 +50,7 @@ private:
     QByteArray input_;
     QStringList commands_;
     bool loggedOn_ = false;
+    bool closing_ = false;
     int calls_ = 0;
 };
 

@@ -97,18 +97,28 @@ TEST(Delivery, ALostLineKeepsWhatWasAcknowledgedAndEndsTheDialog)
     EXPECT_EQ(FindWindow("printDownload"), nullptr);
 }
 
-TEST(Delivery, AHostThatDoesNotWaitIsHeldBackByTheLineAndItsQueuedPiecesAreNotWritten)
+TEST(Delivery, AHostThatDoesNotWaitIsHeldBackByTheLineAndWhatItSentIsWrittenOnlyIfItClosesInOrder)
 {
+    const QByteArray text(400, 'p');
+    const QByteArray piece = Piece(text);
+    const qsizetype pieces = 32 * 1024 * 1024 / piece.size();
     const struct {
         const char* name;
         std::function<void(ScriptedHost&, QDialog&)> end;
         const char* box;
+        bool written; // every piece, before the box
     } cases[] = {
-        {"cancel", [](ScriptedHost&, QDialog& dialog) { Click(dialog, "cancel"); }, nullptr},
-        {"a cut line", [](ScriptedHost& host, QDialog&) { host.CutLine(); }, "problem with your phone line"},
+        {"cancel", [](ScriptedHost&, QDialog& dialog) { Click(dialog, "cancel"); }, nullptr, false},
+        {"a cut line", [](ScriptedHost& host, QDialog&) { host.CutLine(); }, "problem with your phone line",
+         false},
+        {"a close in order",
+         [](ScriptedHost& host, QDialog& dialog) {
+             host.CloseItsSide();
+             Child<QLineEdit>(dialog, "file").setText(kFile);
+             Click(dialog, "ok");
+         },
+         "problem with your phone line", true},
     };
-    const QByteArray piece = Piece(QByteArray(400, 'p'));
-    const QByteArray push = piece.repeated(32 * 1024 * 1024 / piece.size());
     for (const auto& test : cases) {
         ScriptedHost host;
         Client client;
@@ -117,14 +127,14 @@ TEST(Delivery, AHostThatDoesNotWaitIsHeldBackByTheLineAndItsQueuedPiecesAreNotWr
         const HostBacklog& backlog = client.Frame().Stream().Backlog();
 
         user.ExpectDialog("printDownload", [&](QDialog& dialog) {
-            host.Send(push);
+            host.Send(piece.repeated(pieces));
             ASSERT_TRUE(WaitFor([&] { return backlog.IsFull(); })) << test.name;
             // The client reads no more, however long the host pushes.
             for (int events = 0; events < 200; ++events) {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 ASSERT_LE(backlog.Bytes(), HostBacklog::kBound + 64 * 1024) << test.name;
             }
-            EXPECT_GT(host.Unsent(), push.size() / 2) << test.name;
+            EXPECT_GT(host.Unsent(), piece.size() * pieces / 2) << test.name;
             if (test.box)
                 user.ExpectBox(test.box);
             test.end(host, dialog);
@@ -139,7 +149,11 @@ TEST(Delivery, AHostThatDoesNotWaitIsHeldBackByTheLineAndItsQueuedPiecesAreNotWr
             ASSERT_TRUE(client.Show(host, Screen("After"))) << test.name;
             EXPECT_THAT(host.WaitingCommands(), ElementsAre(kReplyStop)) << test.name;
         }
-        EXPECT_FALSE(ReadFile(kFile)) << test.name;
+        if (test.written) {
+            EXPECT_TRUE(GetFile(kFile) == text.repeated(pieces)) << test.name;
+        } else {
+            EXPECT_FALSE(ReadFile(kFile)) << test.name;
+        }
         EXPECT_TRUE(WaitFor([&] { return backlog.Bytes() == 0; })) << test.name;
     }
 }

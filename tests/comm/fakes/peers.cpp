@@ -86,6 +86,15 @@ void LoopbackPeer::Disconnect()
         client_->disconnectFromHost();
 }
 
+void LoopbackPeer::Reset()
+{
+    if (!client_)
+        return;
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(static_cast<int>(client_->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    client_->abort();
+}
+
 RefusingPort::RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};

@@ -58,6 +58,8 @@ public:
 
     void Send(const QByteArray& bytes) override;
     void Disconnect() override;
+    // Resets the connection at once, whatever is still to be sent.
+    void Reset();
 
 private:
     QTcpServer server_;

@@ -51,7 +51,11 @@ TEST_P(EveryHandler, CarriesEveryByteNoticesALostLineAndHangsUp)
     EXPECT_TRUE(WaitFor([&] { return caller.received == "first screen" + AllBytes().repeated(100); }));
 
     // Held back, a handler reads no more than a receive that it had posted already brings, while its peer
-    // sends and answers; let go, it reads the rest. The peer sends what a pseudo-terminal takes unread.
+    // sends and answers. A peer that then closes in order has sent all it will send: the close shows only
+    // once the handler, let go, has read the rest. A modem that is switched off is a failure, which shows at
+    // once, so that one is switched off only after the rest has been read. The peer sends what a
+    // pseudo-terminal takes unread.
+    const bool closesInOrder = GetParam() != ConnectionType::Serial && GetParam() != ConnectionType::Int14;
     CmcConnection* block = nullptr;
     CMCGET_CONNECTIONS(&block, 1);
     ASSERT_EQ(COM_HOLDRECEIVE(caller.id, true), 0);
@@ -59,15 +63,21 @@ TEST_P(EveryHandler, CarriesEveryByteNoticesALostLineAndHangsUp)
     end.peer->Send(wire.repeated(10));
     ASSERT_EQ(caller.Send("ping"), ComCode::Ok);
     ASSERT_TRUE(WaitFor([&] { return end.peer->Received().endsWith("ping"); }));
+    if (closesInOrder)
+        end.peer->Disconnect();
     // Each handler's poll, or its look at the hold, wakes the loop.
     for (int events = 0; events < 50; ++events)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_LE(caller.received.size() - before, block->ReceiveSize);
+    EXPECT_THAT(caller.statuses, testing::Each(kLineWorking));
     ASSERT_EQ(COM_HOLDRECEIVE(caller.id, false), 0);
     EXPECT_TRUE(WaitFor([&] { return caller.received == "first screen" + AllBytes().repeated(110); }));
 
-    end.peer->Disconnect();
+    if (!closesInOrder)
+        end.peer->Disconnect();
+    // Once the line is lost, the engine passes on no data.
     ASSERT_TRUE(WaitFor([&] { return !caller.statuses.isEmpty() && !(caller.statuses.last() & CHC_DCD); }));
+    EXPECT_EQ(caller.received, "first screen" + AllBytes().repeated(110));
     EXPECT_EQ(COM_HANGUP(caller.id), 0);
     EXPECT_EQ(block->Flags, 0);
 }
@@ -146,9 +156,10 @@ TEST_F(Transports, AHeldConnectionReadsNothingButStillReportsTheLine)
     ASSERT_TRUE(WaitFor([&] { return host.HasClient(); }));
     ASSERT_EQ(COM_HOLDRECEIVE(caller.id, true), 0);
     host.Send("held back");
-    host.Disconnect();
+    host.Reset();
 
-    ASSERT_TRUE(WaitFor([&] { return caller.statuses.contains(CHC_CTS); }));
+    // What it had not read is lost, and a broken connection can take nothing either.
+    ASSERT_TRUE(WaitFor([&] { return caller.statuses.contains(CHC_OVERRUN); }));
     EXPECT_EQ(caller.received, "");
     EXPECT_EQ(COM_HANGUP(caller.id), 0);
 }
