@@ -30,6 +30,18 @@ constexpr Fault kDirectoryTooLong{5026, ComCode::InvalidArgument, "dialInit"};
 constexpr Fault kNotIdle{5049, ComCode::NotIdle, "COM_Dial"};
 constexpr Fault kUserStop{5050, ComCode::UserStopped, "COM_Dial", kForUser};
 
+// By the handler that serves each type of connection.
+constexpr std::pair<ConnectionType, LineSignals> kLineSignals[] = {
+    {ConnectionType::Serial, LineSignals::OfAModem},
+    {ConnectionType::Int14, LineSignals::OfAModem},
+    {ConnectionType::Nasi, LineSignals::OfAModem},
+    {ConnectionType::NetWareConnect, LineSignals::OfAModem},
+    {ConnectionType::Tcp, LineSignals::OfTheConnection},
+    {ConnectionType::Telnet, LineSignals::OfTheConnection},
+    {ConnectionType::X25, LineSignals::OfTheConnection},
+    {ConnectionType::IbmAcs, LineSignals::OfTheConnection},
+};
+
 constexpr std::int16_t kSmallestBuffer = 1024;
 constexpr std::int16_t kLargestBuffer = 16392;
 constexpr auto kPauseBeforeOpen = 100ms;
@@ -64,6 +76,12 @@ Result validateDialParams(const CommInfo* comm, CommDialInfo* dial, bool hasErro
     if (dial->IgnoreCarrier == CarrierDetect::NotSet)
         dial->IgnoreCarrier = CarrierDetect::Ignore;
     return hasErrorRecord ? Result() : Report(kNoErrorRecord);
+}
+
+LineSignals LineSignalsOf(ConnectionType type)
+{
+    const auto entry = std::ranges::find(kLineSignals, type, &std::pair<ConnectionType, LineSignals>::first);
+    return entry == std::end(kLineSignals) ? LineSignals::OfTheConnection : entry->second;
 }
 
 bool IsManual(DialMode mode)
@@ -124,6 +142,7 @@ Result Engine::Dial(const ComDialRequest* request, bool hasErrorRecord)
         IsManual(dial.DialMode) ? "ManualDial" : QByteArrayView(FieldText(dial.ModemName)).toByteArray();
     speedText_ = QByteArray::number(kBaudRates[static_cast<int>(request->CommInfoRecord->Baud)]);
     ignoreCarrier_ = dial.IgnoreCarrier == CarrierDetect::Ignore;
+    lineSignals_ = LineSignalsOf(request->ConnectionType);
     lastLineStatus_ = 0;
     dialed_ = false;
     signOn_ = {&link_, dial.OwnerWindow};

@@ -1,4 +1,5 @@
 #include "include/connmgr.h"
+#include "platform/profile.h"
 #include "tests/comm/fakes/far_end.h"
 #include "tests/script/connection/connection_test.h"
 
@@ -363,6 +364,7 @@ constexpr ChcLineStatus kNoCarrier = CHC_CTS | CHC_DSR;
 struct LineChange {
     ChcLineStatus lines = kAsBefore;
     bool lineError = false; // a framing error, which comes without data
+    std::chrono::milliseconds after{20};
 };
 
 struct LineCase {
@@ -372,17 +374,25 @@ struct LineCase {
     ComCode code;
 };
 
-class ModemLines : public ConnectionTest, public testing::WithParamInterface<LineCase> {
+// Both handlers of a modem on a COM port.
+const auto kModemHandlers = testing::Values(ConnectionType::Serial, ConnectionType::Int14);
+
+class ModemLines : public ConnectionTest,
+                   public testing::WithParamInterface<std::tuple<ConnectionType, LineCase>> {
 protected:
     ModemLines()
     {
+        // Its DSR follows the call, which shows in the rows that move it.
+        Profile(QString(kCommDirectory) + "modems.ini").Write("Hayes", "Setup", "ATZ&S1Q0V1X4&C1&D2");
         SetField(caller_.dial.ModemName, "Hayes Compatible");
         SetField(caller_.dial.PhoneNumber, "5550100");
         UseLogonScript("[Start]\nsend=hello\ntimer=60,FAIL,0\nreceive 1=login:,DONE,1\n");
-        Answer("&C1", GetParam().atSetUp, "\r\nOK\r\n");
-        Answer("ATDT5550100\r", GetParam().atDial, "\r\nCONNECT 9600\r\n");
-        Answer("hello", GetParam().atLogon, "login:");
+        Answer("&C1", Case().atSetUp, "\r\nOK\r\n");
+        Answer("ATDT5550100\r", Case().atDial, "\r\nCONNECT 9600\r\n");
+        Answer("hello", Case().atLogon, "login:");
     }
+
+    static const LineCase& Case() { return std::get<LineCase>(GetParam()); }
 
     // Each step waits until the port has seen the one before.
     void Answer(const QByteArray& command, LineChange change, const QByteArray& answer)
@@ -391,7 +401,7 @@ protected:
         When([=, this] { return modem_.Received().contains(command); },
              [=, this] {
                  if (change.lines != kAsBefore)
-                     lines_.Change(change.lines);
+                     lines_.Change(change.lines, change.after);
                  When(seen, [=, this] {
                      if (change.lineError)
                          lines_.Count(CHC_FRAMING_ERROR);
@@ -401,25 +411,77 @@ protected:
     }
 
     PtyModem modem_;
-    ModemSignals lines_{modem_.DevicePath(), GetParam().before};
-    Caller caller_{ConnectionType::Serial};
+    ModemSignals lines_{modem_.DevicePath(), Case().before};
+    Caller caller_{std::get<ConnectionType>(GetParam())};
 };
 
 TEST_P(ModemLines, EndTheSignOnOnlyWhenTheLineHasGone)
 {
-    EXPECT_EQ(caller_.SignOn(), GetParam().code) << caller_.error.FuncMessage;
+    EXPECT_EQ(caller_.SignOn(), Case().code) << caller_.error.FuncMessage;
 }
+
+constexpr std::chrono::milliseconds kIntoTheReset{200};
 
 INSTANTIATE_TEST_SUITE_P(
     , ModemLines,
-    testing::Values(
-        LineCase{"CarrierGoesWithTheSetUp", kLineWorking, {kNoCarrier}, {kLineWorking}, {}, ComCode::Ok},
-        LineCase{
-            "CarrierComesWithTheCallAndGoes", kNoCarrier, {}, {kLineWorking}, {kNoCarrier}, ComCode::Aborted},
-        LineCase{"LineErrorWhileDialing", kNoCarrier, {}, {kLineWorking, true}, {}, ComCode::Ok},
-        LineCase{"LineErrorWhileLoggingOn", kNoCarrier, {}, {kLineWorking}, {kAsBefore, true}, ComCode::Ok},
-        LineCase{"DsrGoesWhileDialing", kNoCarrier, {CHC_CTS}, {}, {}, ComCode::Aborted}),
-    [](const auto& test) { return test.param.name; });
+    testing::Combine(
+        kModemHandlers,
+        testing::Values(
+            LineCase{"CarrierGoesWithTheSetUp", kLineWorking, {kNoCarrier}, {kLineWorking}, {}, ComCode::Ok},
+            LineCase{"CarrierComesWithTheCallAndGoes",
+                     kNoCarrier,
+                     {},
+                     {kLineWorking},
+                     {kNoCarrier},
+                     ComCode::Aborted},
+            LineCase{"LineErrorWhileDialing", kNoCarrier, {}, {kLineWorking, true}, {}, ComCode::Ok},
+            LineCase{
+                "LineErrorWhileLoggingOn", kNoCarrier, {}, {kLineWorking}, {kAsBefore, true}, ComCode::Ok},
+            LineCase{"DsrFollowsTheCall",
+                     kNoCarrier,
+                     {CHC_CTS, false, kIntoTheReset},
+                     {kLineWorking},
+                     {},
+                     ComCode::Ok},
+            LineCase{"LineErrorWithoutDsrBeforeTheCall",
+                     kNoCarrier,
+                     {CHC_CTS, true, kIntoTheReset},
+                     {kLineWorking},
+                     {},
+                     ComCode::Ok},
+            LineCase{"DsrGoesWhileLoggingOn",
+                     kNoCarrier,
+                     {CHC_CTS, false, kIntoTheReset},
+                     {kLineWorking},
+                     {CHC_CTS | CHC_DCD},
+                     ComCode::Aborted})),
+    [](const auto& test) {
+        return HandlerName(std::get<ConnectionType>(test.param)) + std::get<LineCase>(test.param).name;
+    });
+
+class PulledOut : public ConnectionTest,
+                  public testing::WithParamInterface<std::tuple<ConnectionType, CarrierDetect>> {};
+
+// Its read and its status fail, and no answer comes; the dial step has no timer.
+TEST_P(PulledOut, AModemPortEndsTheAttemptAsALostLine)
+{
+    PtyModem modem;
+    ModemSignals lines(modem.DevicePath(), kNoCarrier);
+    UseDialScript("[Start]\nsend=ATDT5550100\\013\ntimer=0,FAIL,0\nreceive 1=CONNECT,DONE,1\n");
+    When([&] { return modem.Received().contains("ATDT"); }, [&] { lines.PullOut(); });
+    Caller caller(std::get<ConnectionType>(GetParam()));
+    caller.dial.IgnoreCarrier = std::get<CarrierDetect>(GetParam());
+
+    EXPECT_EQ(caller.Dial(), ComCode::Aborted) << caller.error.FuncMessage;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PulledOut,
+    testing::Combine(kModemHandlers, testing::Values(CarrierDetect::Watch, CarrierDetect::Ignore)),
+    [](const auto& test) {
+        const bool ignoring = std::get<CarrierDetect>(test.param) == CarrierDetect::Ignore;
+        return HandlerName(std::get<ConnectionType>(test.param)) + (ignoring ? "IgnoringTheCarrier" : "");
+    });
 
 } // namespace
 } // namespace korva::test
