@@ -377,11 +377,23 @@ struct LineCase {
 // Both handlers of a modem on a COM port.
 const auto kModemHandlers = testing::Values(ConnectionType::Serial, ConnectionType::Int14);
 
+bool IsOnAComPort(ConnectionType type)
+{
+    return type == ConnectionType::Serial || type == ConnectionType::Int14;
+}
+
 class ModemLines : public ConnectionTest,
                    public testing::WithParamInterface<std::tuple<ConnectionType, LineCase>> {
 protected:
     ModemLines()
     {
+        // What the lines mean goes by the type of connection, so the serial handler serves the other types
+        // with the same modem.
+        const auto type = std::get<ConnectionType>(GetParam());
+        if (!IsOnAComPort(type)) {
+            Profile(QString(kCommDirectory) + kConnMgrIni)
+                .Write("CONNECTION", "CONN_" + QString::number(static_cast<int>(type)), "HNDASYNC.DLL");
+        }
         // Its DSR follows the call, which shows in the rows that move it.
         Profile(QString(kCommDirectory) + "modems.ini").Write("Hayes", "Setup", "ATZ&S1Q0V1X4&C1&D2");
         SetField(caller_.dial.ModemName, "Hayes Compatible");
@@ -420,7 +432,12 @@ TEST_P(ModemLines, EndTheSignOnOnlyWhenTheLineHasGone)
     EXPECT_EQ(caller_.SignOn(), Case().code) << caller_.error.FuncMessage;
 }
 
-constexpr std::chrono::milliseconds kIntoTheReset{200};
+// A modem whose DSR follows the call (&S1) drops it 200 ms into its reset, and raises it with the carrier.
+constexpr LineChange kResetWithoutDsr{CHC_CTS, false, std::chrono::milliseconds(200)};
+constexpr LineCase kDsrFollowsTheCall{"DsrFollowsTheCall", kNoCarrier, kResetWithoutDsr,
+                                      {kLineWorking},      {},         ComCode::Ok};
+constexpr LineCase kDsrEndsTheCall{"DsrEndsTheCall", kNoCarrier, kResetWithoutDsr,
+                                   {kLineWorking},   {},         ComCode::Aborted};
 
 INSTANTIATE_TEST_SUITE_P(
     , ModemLines,
@@ -437,27 +454,32 @@ INSTANTIATE_TEST_SUITE_P(
             LineCase{"LineErrorWhileDialing", kNoCarrier, {}, {kLineWorking, true}, {}, ComCode::Ok},
             LineCase{
                 "LineErrorWhileLoggingOn", kNoCarrier, {}, {kLineWorking}, {kAsBefore, true}, ComCode::Ok},
-            LineCase{"DsrFollowsTheCall",
-                     kNoCarrier,
-                     {CHC_CTS, false, kIntoTheReset},
-                     {kLineWorking},
-                     {},
-                     ComCode::Ok},
+            kDsrFollowsTheCall,
             LineCase{"LineErrorWithoutDsrBeforeTheCall",
                      kNoCarrier,
-                     {CHC_CTS, true, kIntoTheReset},
+                     {CHC_CTS, true, std::chrono::milliseconds(200)},
                      {kLineWorking},
                      {},
                      ComCode::Ok},
             LineCase{"DsrGoesWhileLoggingOn",
                      kNoCarrier,
-                     {CHC_CTS, false, kIntoTheReset},
+                     kResetWithoutDsr,
                      {kLineWorking},
                      {CHC_CTS | CHC_DCD},
                      ComCode::Aborted})),
     [](const auto& test) {
         return HandlerName(std::get<ConnectionType>(test.param)) + std::get<LineCase>(test.param).name;
     });
+
+// Where DSR stands for the connection itself, its going ends the attempt at once.
+INSTANTIATE_TEST_SUITE_P(ByType, ModemLines,
+                         testing::Values(std::tuple(ConnectionType::Nasi, kDsrFollowsTheCall),
+                                         std::tuple(ConnectionType::NetWareConnect, kDsrFollowsTheCall),
+                                         std::tuple(ConnectionType::Tcp, kDsrEndsTheCall),
+                                         std::tuple(ConnectionType::Telnet, kDsrEndsTheCall),
+                                         std::tuple(ConnectionType::X25, kDsrEndsTheCall),
+                                         std::tuple(ConnectionType::IbmAcs, kDsrEndsTheCall)),
+                         [](const auto& test) { return HandlerName(std::get<ConnectionType>(test.param)); });
 
 class PulledOut : public ConnectionTest,
                   public testing::WithParamInterface<std::tuple<ConnectionType, CarrierDetect>> {};
