@@ -10,9 +10,9 @@
 
 namespace korva {
 
-// What DSR and the carrier stand for: the connection itself, or a modem's own lines, which the modem may move
-// while it takes its commands.
-enum class LineSignals { OfTheConnection, OfAModem };
+// Where DSR and the carrier come from: the connection itself, or a modem, which may move them while it takes
+// its commands.
+enum class SignalSource { Connection, Modem };
 
 // The numbers appear in error reports.
 enum class ConnectState {
@@ -72,7 +72,7 @@ private:
                  std::int16_t length);
     // Whether DSR going is the line going. A modem whose DSR follows the call holds it off while it takes
     // commands, so a modem's counts only once the dial script has ended.
-    bool DsrCounts() const { return dialed_ || lineSignals_ == LineSignals::OfTheConnection; }
+    bool DsrCounts() const { return dialed_ || signalSource_ == SignalSource::Connection; }
     void OnLineStatus(ChcLineStatus status);
     // A failed read ends a script only when the line has gone with it.
     void OnReadFailed();
@@ -89,8 +89,8 @@ private:
     QByteArray deviceKey_;
     QByteArray speedText_;
     bool ignoreCarrier_ = false;
-    LineSignals lineSignals_ = LineSignals::OfTheConnection;
-    bool dialed_ = false; // the dial script has ended well, and from then on the carrier counts
+    SignalSource signalSource_ = SignalSource::Connection;
+    bool dialed_ = false; // the dial script has ended well, and from then on the carrier and DSR count
     ChcLineStatus lastLineStatus_ = 0;
     Link link_;
     Conversation signOn_;
