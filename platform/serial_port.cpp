@@ -114,6 +114,8 @@ void SerialPort::DiscardQueues() const
 
 int SerialPort::Read(std::span<char> buffer) const
 {
+    if (const LineSignals* source = LineSources().value(path_); source && !source->IsPresent())
+        return -EIO;
     const int count = read(device_.Number(), buffer.data(), buffer.size());
     if (count >= 0)
         return count;
@@ -124,10 +126,13 @@ int SerialPort::Read(std::span<char> buffer) const
 ChcLineStatus SerialPort::ModemLines() const
 {
     if (LineSignals* source = LineSources().value(path_))
-        return device_.IsHungUp() ? 0 : source->ModemLines();
+        return device_.IsHungUp() || !source->IsPresent() ? 0 : source->ModemLines();
     int lines = 0;
-    if (ioctl(device_.Number(), TIOCMGET, &lines) != 0)
-        return device_.IsHungUp() ? 0 : kLineWorking;
+    if (ioctl(device_.Number(), TIOCMGET, &lines) != 0) {
+        const int error = errno;
+        const bool hasNoLines = error == ENOTTY || error == EINVAL;
+        return hasNoLines && !device_.IsHungUp() ? kLineWorking : 0;
+    }
     return (lines & TIOCM_CTS ? CHC_CTS : 0) | (lines & TIOCM_DSR ? CHC_DSR : 0) |
            (lines & TIOCM_CAR ? CHC_DCD : 0);
 }

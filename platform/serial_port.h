@@ -26,6 +26,9 @@ public:
     // CTS, DSR and DCD.
     virtual ChcLineStatus ModemLines() = 0;
     virtual ErrorCounts Errors() = 0;
+    // Whether the device is still there. One that has been pulled out, such as an adaptor, fails to read and
+    // cannot tell its lines, without being hung up.
+    virtual bool IsPresent() const { return true; }
 };
 
 // The operations that can fail give 0 or an errno.
@@ -58,7 +61,7 @@ public:
     int Read(std::span<char> buffer) const;
 
     // CTS, DSR and DCD. A pseudo-terminal has no such lines: without a source they count as up, and with one
-    // as it says, until its other side closes.
+    // as it says, until its other side closes. A port that cannot tell its lines has none.
     ChcLineStatus ModemLines() const;
     // The error bits for what went wrong since the last call.
     ChcLineStatus TakeErrors();

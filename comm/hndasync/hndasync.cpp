@@ -51,9 +51,10 @@ public:
     {
         const ChcLineStatus errors = port_.TakeErrors();
         const int count = port_.Read(buffer);
+        lastReadFailed_ = count < 0 || (count == 0 && errors != 0);
         if (count < 0)
             return AsCount(Fail(kReadFailed, -count));
-        return count == 0 && errors != 0 ? AsCount(Fail(kLineError, errors)) : count;
+        return lastReadFailed_ ? AsCount(Fail(kLineError, errors)) : count;
     }
 
     CmcCode Send(QByteArrayView bytes) override
@@ -85,10 +86,12 @@ public:
     }
 
 private:
+    // A port that fails to read fails again at once, and its user asks for the line's status at each
+    // failure: one report of it a tick is enough.
     void Poll() override
     {
         int reads = 0;
-        while (reads < kReadsPerPoll && RaiseRead())
+        while (reads < kReadsPerPoll && RaiseRead() && !lastReadFailed_)
             ++reads;
         RaiseStatusChange();
     }
@@ -107,6 +110,7 @@ private:
     }
 
     SerialPort port_;
+    bool lastReadFailed_ = false;
 };
 
 } // namespace

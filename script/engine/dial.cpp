@@ -30,6 +30,14 @@ constexpr Fault kDirectoryTooLong{5026, ComCode::InvalidArgument, "dialInit"};
 constexpr Fault kNotIdle{5049, ComCode::NotIdle, "COM_Dial"};
 constexpr Fault kUserStop{5050, ComCode::UserStopped, "COM_Dial", kForUser};
 
+// By the type of connection. The handlers of a COM port and of a modem pool's port carry a modem's lines.
+constexpr std::pair<ConnectionType, SignalSource> kSignalSources[] = {
+    {ConnectionType::Serial, SignalSource::Modem},   {ConnectionType::Int14, SignalSource::Modem},
+    {ConnectionType::Nasi, SignalSource::Modem},     {ConnectionType::NetWareConnect, SignalSource::Modem},
+    {ConnectionType::Tcp, SignalSource::Connection}, {ConnectionType::Telnet, SignalSource::Connection},
+    {ConnectionType::X25, SignalSource::Connection}, {ConnectionType::IbmAcs, SignalSource::Connection},
+};
+
 constexpr std::int16_t kSmallestBuffer = 1024;
 constexpr std::int16_t kLargestBuffer = 16392;
 constexpr auto kPauseBeforeOpen = 100ms;
@@ -64,6 +72,13 @@ Result validateDialParams(const CommInfo* comm, CommDialInfo* dial, bool hasErro
     if (dial->IgnoreCarrier == CarrierDetect::NotSet)
         dial->IgnoreCarrier = CarrierDetect::Ignore;
     return hasErrorRecord ? Result() : Report(kNoErrorRecord);
+}
+
+SignalSource SignalSourceOf(ConnectionType type)
+{
+    const auto entry =
+        std::ranges::find(kSignalSources, type, &std::pair<ConnectionType, SignalSource>::first);
+    return entry == std::end(kSignalSources) ? SignalSource::Connection : entry->second;
 }
 
 bool IsManual(DialMode mode)
@@ -124,6 +139,7 @@ Result Engine::Dial(const ComDialRequest* request, bool hasErrorRecord)
         IsManual(dial.DialMode) ? "ManualDial" : QByteArrayView(FieldText(dial.ModemName)).toByteArray();
     speedText_ = QByteArray::number(kBaudRates[static_cast<int>(request->CommInfoRecord->Baud)]);
     ignoreCarrier_ = dial.IgnoreCarrier == CarrierDetect::Ignore;
+    signalSource_ = SignalSourceOf(request->ConnectionType);
     lastLineStatus_ = 0;
     dialed_ = false;
     signOn_ = {&link_, dial.OwnerWindow};

@@ -149,9 +149,11 @@ void Engine::OnLineStatus(ChcLineStatus status)
     const ChcLineStatus last = std::exchange(lastLineStatus_, status);
     const auto went = [&](ChcLineStatus line) { return (last & line) && !(status & line); };
     // A modem has no carrier until it has connected, and one that had it before it dialed drops it at its
-    // reset or with its set-up; so the carrier counts only once the dial script has ended. A host that closes
-    // a socket takes DSR and the carrier with it, while the socket can still be written.
-    const bool dropped = (last != 0 && status == 0) || went(CHC_DSR) || (dialed_ && went(CHC_DCD));
+    // reset or with its set-up; so the carrier counts only once the dial script has ended, and a modem's DSR
+    // too. A host that closes a socket takes DSR and the carrier with it, while the socket can still be
+    // written. A status of 0 is a line that has gone, or one whose status can no longer be read.
+    const bool dropped =
+        (last != 0 && status == 0) || (DsrCounts() && went(CHC_DSR)) || (dialed_ && went(CHC_DCD));
     if (!dropped || state_ == ConnectState::Idle || state_ == ConnectState::HangupScriptDone ||
         (ignoreCarrier_ && state_ != ConnectState::ManualLogon))
         return;
@@ -160,11 +162,13 @@ void Engine::OnLineStatus(ChcLineStatus status)
 
 void Engine::OnReadFailed()
 {
-    // A line error also comes without data, and is noise as long as the modem holds the line; a socket whose
-    // host has closed it keeps CTS alone. The handler keeps the status read here, and raises no event for it.
+    // A line error also comes without data, and is noise as long as the line is held: by DSR, or by any of
+    // a modem's lines while it takes commands. A socket whose host has closed it keeps CTS alone. The handler
+    // keeps the status read here, and raises no event for it. When the manager cannot ask, the last status
+    // stands until the next failure.
     const ChcLineStatus status = link_.LineStatus().value_or(lastLineStatus_);
     OnLineStatus(status);
-    if (!(status & CHC_DSR))
+    if (!(status & (DsrCounts() ? CHC_DSR : kLineWorking)))
         OnLineLost();
 }
 

@@ -10,6 +10,10 @@
 
 namespace korva {
 
+// Where DSR and the carrier come from: the connection itself, or a modem, which may move them while it takes
+// its commands.
+enum class SignalSource { Connection, Modem };
+
 // The numbers appear in error reports.
 enum class ConnectState {
     Idle = 1,
@@ -66,6 +70,9 @@ private:
     bool IsRunningScript() const;
     void Forward(std::int16_t id, std::int16_t event, std::int16_t code, const char* data,
                  std::int16_t length);
+    // Whether DSR going is the line going. A modem whose DSR follows the call holds it off while it takes
+    // commands, so a modem's counts only once the dial script has ended.
+    bool DsrCounts() const { return dialed_ || signalSource_ == SignalSource::Connection; }
     void OnLineStatus(ChcLineStatus status);
     // A failed read ends a script only when the line has gone with it.
     void OnReadFailed();
@@ -82,7 +89,8 @@ private:
     QByteArray deviceKey_;
     QByteArray speedText_;
     bool ignoreCarrier_ = false;
-    bool dialed_ = false; // the dial script has ended well, and from then on the carrier counts
+    SignalSource signalSource_ = SignalSource::Connection;
+    bool dialed_ = false; // the dial script has ended well, and from then on the carrier and DSR count
     ChcLineStatus lastLineStatus_ = 0;
     Link link_;
     Conversation signOn_;

@@ -72,9 +72,10 @@ Result Link::Break(std::int16_t milliseconds, const char* caller)
 std::optional<ChcLineStatus> Link::LineStatus() const
 {
     ChcLineStatus status = 0;
-    if (!connection_ || CMCLINE_STATUS(connection_->id, &status) != CmcCode::Ok)
+    const CmcCode code = connection_ ? CMCLINE_STATUS(connection_->id, &status) : CmcCode::NotOpen;
+    if (code == CmcCode::Busy)
         return std::nullopt;
-    return status;
+    return code == CmcCode::Ok ? status : 0;
 }
 
 Result CheckManager(CmcCode managerCode, std::int16_t id, const char* caller, ComCode code)

@@ -21,7 +21,8 @@ public:
     Result Open(const CmcOpenParams& params);
     Result Send(QByteArrayView bytes, const char* caller);
     Result Break(std::int16_t milliseconds, const char* caller);
-    // Nothing when the manager cannot tell, such as while it is inside another call.
+    // 0 when the handler cannot read it, since a line whose status cannot be read is gone. Nothing when the
+    // manager cannot ask, while it is inside another call.
     std::optional<ChcLineStatus> LineStatus() const;
     void Close() { connection_.reset(); }
 

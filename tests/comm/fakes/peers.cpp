@@ -12,15 +12,6 @@
 
 namespace korva::test {
 
-namespace {
-
-using namespace std::chrono_literals;
-
-// How long a modem takes to change its lines after a command.
-constexpr auto kReaction = 20ms;
-
-} // namespace
-
 void EnterEndpoint(const QString& section, const QString& name, int port, const QString& option)
 {
     WinIni().Write(section, name,
@@ -157,9 +148,9 @@ ModemSignals::~ModemSignals()
     SerialPort::TakeLinesFrom(device_, nullptr);
 }
 
-void ModemSignals::Change(ChcLineStatus lines)
+void ModemSignals::Change(ChcLineStatus lines, std::chrono::milliseconds after)
 {
-    changes_.push_back({lines, std::chrono::steady_clock::now() + kReaction});
+    changes_.push_back({lines, std::chrono::steady_clock::now() + after});
 }
 
 void ModemSignals::Count(ChcLineStatus error)

@@ -109,14 +109,18 @@ public:
     explicit ModemSignals(const QString& device, ChcLineStatus lines = kLineWorking);
     ~ModemSignals() override;
 
-    void Change(ChcLineStatus lines);
+    // A modem reacts to a command after 20 ms, and takes longer over a reset.
+    void Change(ChcLineStatus lines, std::chrono::milliseconds after = std::chrono::milliseconds(20));
     // One more error of that kind, such as CHC_FRAMING_ERROR.
     void Count(ChcLineStatus error);
     // Whether the port has seen every change and every error.
     bool IsSeen() const { return changes_.empty() && errorsSeen_; }
+    // From now on the port can neither be read nor tell its lines, and is not hung up.
+    void PullOut() { present_ = false; }
 
     ChcLineStatus ModemLines() override;
     ErrorCounts Errors() override;
+    bool IsPresent() const override { return present_; }
 
 private:
     struct Pending {
@@ -130,6 +134,7 @@ private:
     std::deque<Pending> changes_;
     ErrorCounts errors_{};
     bool errorsSeen_ = true;
+    bool present_ = true;
 };
 
 } // namespace korva::test

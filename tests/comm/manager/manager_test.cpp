@@ -1,5 +1,6 @@
 #include "tests/comm/manager/manager_test.h"
 
+#include "platform/module.h"
 #include "platform/profile.h"
 #include "platform/pump.h"
 #include "tests/comm/fakes/peers.h"
@@ -189,6 +190,27 @@ TEST_F(Manager, ASerialPortRaisesItsModemLinesAndALineErrorThatCameWithoutData)
     // The read has taken the error, so no status word carries it.
     EXPECT_THAT(events_, ElementsAre("status 3", "failure -1", "status 7"));
     EXPECT_STREQ(Error().FunctionName, "GetCommError");
+}
+
+TEST_F(Manager, APortThatCannotBeReadFailsOnceEachPoll)
+{
+    PtyModem line;
+    ModemSignals lines(line.DevicePath());
+    ASSERT_EQ(Open(ConnectionType::Serial), CmcCode::Ok);
+    ASSERT_TRUE(WaitFor([] { return events_.contains("status 7"); }));
+    const Module handler("HNDASYNC.DLL");
+    void (*poll)(CmcConnection*) = nullptr;
+    ASSERT_TRUE(handler.Bind(poll, "MYTIMERPROC"));
+    CmcConnection* block = nullptr;
+    CMCGET_CONNECTIONS(&block, 1);
+
+    // Its user asks for the status at each failure, so more would only ask more often.
+    lines.PullOut();
+    events_.clear();
+    poll(block);
+    poll(block);
+    EXPECT_THAT(events_, ElementsAre("failure -1", "status 0", "failure -1"));
+    EXPECT_STREQ(Error().FunctionName, "ReadComm");
 }
 
 TEST_F(Manager, ASerialPortIsReadToItsEndAndBreaksForAsLongAsAsked)

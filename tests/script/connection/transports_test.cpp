@@ -1,4 +1,5 @@
 #include "include/connmgr.h"
+#include "platform/profile.h"
 #include "tests/comm/fakes/far_end.h"
 #include "tests/script/connection/connection_test.h"
 
@@ -374,6 +375,7 @@ constexpr ChcLineStatus kNoCarrier = CHC_CTS | CHC_DSR;
 struct LineChange {
     ChcLineStatus lines = kAsBefore;
     bool lineError = false; // a framing error, which comes without data
+    std::chrono::milliseconds after{20};
 };
 
 struct LineCase {
@@ -383,17 +385,37 @@ struct LineCase {
     ComCode code;
 };
 
-class ModemLines : public ConnectionTest, public testing::WithParamInterface<LineCase> {
+// Both handlers of a modem on a COM port.
+const auto kModemHandlers = testing::Values(ConnectionType::Serial, ConnectionType::Int14);
+
+bool IsOnAComPort(ConnectionType type)
+{
+    return type == ConnectionType::Serial || type == ConnectionType::Int14;
+}
+
+class ModemLines : public ConnectionTest,
+                   public testing::WithParamInterface<std::tuple<ConnectionType, LineCase>> {
 protected:
     ModemLines()
     {
+        // What the lines mean goes by the type of connection, so the serial handler serves the other types
+        // with the same modem.
+        const auto type = std::get<ConnectionType>(GetParam());
+        if (!IsOnAComPort(type)) {
+            Profile(QString(kCommDirectory) + kConnMgrIni)
+                .Write("CONNECTION", "CONN_" + QString::number(static_cast<int>(type)), "HNDASYNC.DLL");
+        }
+        // Its DSR follows the call, which shows in the rows that move it.
+        Profile(QString(kCommDirectory) + "modems.ini").Write("Hayes", "Setup", "ATZ&S1Q0V1X4&C1&D2");
         SetField(caller_.dial.ModemName, "Hayes Compatible");
         SetField(caller_.dial.PhoneNumber, "5550100");
         UseLogonScript("[Start]\nsend=hello\ntimer=60,FAIL,0\nreceive 1=login:,DONE,1\n");
-        Answer("&C1", GetParam().atSetUp, "\r\nOK\r\n");
-        Answer("ATDT5550100\r", GetParam().atDial, "\r\nCONNECT 9600\r\n");
-        Answer("hello", GetParam().atLogon, "login:");
+        Answer("&C1", Case().atSetUp, "\r\nOK\r\n");
+        Answer("ATDT5550100\r", Case().atDial, "\r\nCONNECT 9600\r\n");
+        Answer("hello", Case().atLogon, "login:");
     }
+
+    static const LineCase& Case() { return std::get<LineCase>(GetParam()); }
 
     // Each step waits until the port has seen the one before.
     void Answer(const QByteArray& command, LineChange change, const QByteArray& answer)
@@ -402,7 +424,7 @@ protected:
         When([=, this] { return modem_.Received().contains(command); },
              [=, this] {
                  if (change.lines != kAsBefore)
-                     lines_.Change(change.lines);
+                     lines_.Change(change.lines, change.after);
                  When(seen, [=, this] {
                      if (change.lineError)
                          lines_.Count(CHC_FRAMING_ERROR);
@@ -412,25 +434,87 @@ protected:
     }
 
     PtyModem modem_;
-    ModemSignals lines_{modem_.DevicePath(), GetParam().before};
-    Caller caller_{ConnectionType::Serial};
+    ModemSignals lines_{modem_.DevicePath(), Case().before};
+    Caller caller_{std::get<ConnectionType>(GetParam())};
 };
 
 TEST_P(ModemLines, EndTheSignOnOnlyWhenTheLineHasGone)
 {
-    EXPECT_EQ(caller_.SignOn(), GetParam().code) << caller_.error.FuncMessage;
+    EXPECT_EQ(caller_.SignOn(), Case().code) << caller_.error.FuncMessage;
 }
+
+// A modem whose DSR follows the call (&S1) drops it 200 ms into its reset, and raises it with the carrier.
+constexpr LineChange kResetWithoutDsr{CHC_CTS, false, std::chrono::milliseconds(200)};
+constexpr LineCase kDsrFollowsTheCall{"DsrFollowsTheCall", kNoCarrier, kResetWithoutDsr,
+                                      {kLineWorking},      {},         ComCode::Ok};
+constexpr LineCase kDsrEndsTheCall{"DsrEndsTheCall", kNoCarrier, kResetWithoutDsr,
+                                   {kLineWorking},   {},         ComCode::Aborted};
 
 INSTANTIATE_TEST_SUITE_P(
     , ModemLines,
-    testing::Values(
-        LineCase{"CarrierGoesWithTheSetUp", kLineWorking, {kNoCarrier}, {kLineWorking}, {}, ComCode::Ok},
-        LineCase{
-            "CarrierComesWithTheCallAndGoes", kNoCarrier, {}, {kLineWorking}, {kNoCarrier}, ComCode::Aborted},
-        LineCase{"LineErrorWhileDialing", kNoCarrier, {}, {kLineWorking, true}, {}, ComCode::Ok},
-        LineCase{"LineErrorWhileLoggingOn", kNoCarrier, {}, {kLineWorking}, {kAsBefore, true}, ComCode::Ok},
-        LineCase{"DsrGoesWhileDialing", kNoCarrier, {CHC_CTS}, {}, {}, ComCode::Aborted}),
-    [](const auto& test) { return test.param.name; });
+    testing::Combine(
+        kModemHandlers,
+        testing::Values(
+            LineCase{"CarrierGoesWithTheSetUp", kLineWorking, {kNoCarrier}, {kLineWorking}, {}, ComCode::Ok},
+            LineCase{"CarrierComesWithTheCallAndGoes",
+                     kNoCarrier,
+                     {},
+                     {kLineWorking},
+                     {kNoCarrier},
+                     ComCode::Aborted},
+            LineCase{"LineErrorWhileDialing", kNoCarrier, {}, {kLineWorking, true}, {}, ComCode::Ok},
+            LineCase{
+                "LineErrorWhileLoggingOn", kNoCarrier, {}, {kLineWorking}, {kAsBefore, true}, ComCode::Ok},
+            kDsrFollowsTheCall,
+            LineCase{"LineErrorWithoutDsrBeforeTheCall",
+                     kNoCarrier,
+                     {CHC_CTS, true, std::chrono::milliseconds(200)},
+                     {kLineWorking},
+                     {},
+                     ComCode::Ok},
+            LineCase{"DsrGoesWhileLoggingOn",
+                     kNoCarrier,
+                     kResetWithoutDsr,
+                     {kLineWorking},
+                     {CHC_CTS | CHC_DCD},
+                     ComCode::Aborted})),
+    [](const auto& test) {
+        return HandlerName(std::get<ConnectionType>(test.param)) + std::get<LineCase>(test.param).name;
+    });
+
+// Where DSR stands for the connection itself, its going ends the attempt at once.
+INSTANTIATE_TEST_SUITE_P(ByType, ModemLines,
+                         testing::Values(std::tuple(ConnectionType::Nasi, kDsrFollowsTheCall),
+                                         std::tuple(ConnectionType::NetWareConnect, kDsrFollowsTheCall),
+                                         std::tuple(ConnectionType::Tcp, kDsrEndsTheCall),
+                                         std::tuple(ConnectionType::Telnet, kDsrEndsTheCall),
+                                         std::tuple(ConnectionType::X25, kDsrEndsTheCall),
+                                         std::tuple(ConnectionType::IbmAcs, kDsrEndsTheCall)),
+                         [](const auto& test) { return HandlerName(std::get<ConnectionType>(test.param)); });
+
+class PulledOut : public ConnectionTest,
+                  public testing::WithParamInterface<std::tuple<ConnectionType, CarrierDetect>> {};
+
+// Its read and its status fail, and no answer comes; the dial step has no timer.
+TEST_P(PulledOut, AModemPortEndsTheAttemptAsALostLine)
+{
+    PtyModem modem;
+    ModemSignals lines(modem.DevicePath(), kNoCarrier);
+    UseDialScript("[Start]\nsend=ATDT5550100\\013\ntimer=0,FAIL,0\nreceive 1=CONNECT,DONE,1\n");
+    When([&] { return modem.Received().contains("ATDT"); }, [&] { lines.PullOut(); });
+    Caller caller(std::get<ConnectionType>(GetParam()));
+    caller.dial.IgnoreCarrier = std::get<CarrierDetect>(GetParam());
+
+    EXPECT_EQ(caller.Dial(), ComCode::Aborted) << caller.error.FuncMessage;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PulledOut,
+    testing::Combine(kModemHandlers, testing::Values(CarrierDetect::Watch, CarrierDetect::Ignore)),
+    [](const auto& test) {
+        const bool ignoring = std::get<CarrierDetect>(test.param) == CarrierDetect::Ignore;
+        return HandlerName(std::get<ConnectionType>(test.param)) + (ignoring ? "IgnoringTheCarrier" : "");
+    });
 
 } // namespace
 } // namespace korva::test
