@@ -82,7 +82,10 @@ BlockOutcome CPrintDownloadDlg::WriteTextBlock(const HostTextBlock& block)
         keptBlocks_.push_back(block);
         return BlockOutcome::Kept;
     }
-    return stage_ == Stage::Running && WriteBlock(block) ? BlockOutcome::GoOn : BlockOutcome::Stop;
+    if (stage_ == Stage::Running)
+        return WriteBlock(block) ? BlockOutcome::GoOn : BlockOutcome::Stop;
+    block.held.Release();
+    return BlockOutcome::Stop;
 }
 
 void CPrintDownloadDlg::CancelDdeDownload()
@@ -193,6 +196,7 @@ bool CPrintDownloadDlg::WriteBlock(const HostTextBlock& block)
     ShowActivity();
     if (!targets_.WriteBlock(block))
         cancelled_ = true;
+    block.held.Release();
     return !cancelled_;
 }
 
@@ -210,6 +214,8 @@ void CPrintDownloadDlg::End()
 {
     stage_ = Stage::Over;
     // They count against what the host may send, and none of them will be written now.
+    for (const HostTextBlock& block : keptBlocks_)
+        block.held.Release();
     keptBlocks_.clear();
     SetMainWindowHidden(false);
     EndAllOf(this);

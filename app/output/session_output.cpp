@@ -59,8 +59,10 @@ bool SessionOutput::HasDownloadDialog() const
 
 BlockOutcome SessionOutput::WriteTextBlock(const HostTextBlock& block)
 {
-    const auto download = download_;
-    return download ? download->WriteTextBlock(block) : BlockOutcome::Stop;
+    if (const auto download = download_)
+        return download->WriteTextBlock(block);
+    block.held.Release();
+    return BlockOutcome::Stop;
 }
 
 QString SessionOutput::GetPrintFormatCode()
@@ -137,6 +139,7 @@ std::shared_ptr<CPrintDownloadDlg> SessionOutput::NewDownload()
 std::shared_ptr<CPrintDownloadDlg> SessionOutput::OpenDownload(const HostTextBlock& firstBlock)
 {
     if (HasDownloadDialog()) {
+        firstBlock.held.Release();
         owner_.SendCommand(kReplyStop);
         return nullptr;
     }
