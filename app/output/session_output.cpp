@@ -129,8 +129,11 @@ void SessionOutput::Close()
 std::shared_ptr<CPrintDownloadDlg> SessionOutput::NewDownload()
 {
     const auto send = [self = QPointer(this)](const QByteArray& reply) {
-        if (self)
-            self->owner_.SendReply(reply);
+        if (!self)
+            return;
+        if (reply == kReplyStop)
+            self->owner_.OnPrintTextStopped();
+        self->owner_.SendReply(reply);
     };
     return download_ = std::make_shared<CPrintDownloadDlg>(owner_.Window(), send);
 }
@@ -140,6 +143,7 @@ std::shared_ptr<CPrintDownloadDlg> SessionOutput::OpenDownload(const HostTextBlo
 {
     if (HasDownloadDialog()) {
         firstBlock.held.Release();
+        owner_.OnPrintTextStopped();
         owner_.SendCommand(kReplyStop);
         return nullptr;
     }

@@ -35,6 +35,8 @@ public:
 
     // Straight to the link, as the answers of a download go.
     virtual void SendReply(const QByteArray& text) = 0;
+    // The host has been told to stop its print text, so what it sent before it heard that is not written.
+    virtual void OnPrintTextStopped() = 0;
     // As a command of the session, which becomes busy.
     virtual void SendCommand(const QString& text) = 0;
 

@@ -282,6 +282,11 @@ void CChildFrame::SendReply(const QByteArray& text)
     link_.Send(text);
 }
 
+void CChildFrame::OnPrintTextStopped()
+{
+    stream_.OnPrintTextStopped();
+}
+
 const DdeDownloadRequest* CChildFrame::DdeJob() const
 {
     return jobs_.Pending().download ? &*jobs_.Pending().download : nullptr;
