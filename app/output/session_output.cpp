@@ -135,7 +135,8 @@ std::shared_ptr<CPrintDownloadDlg> SessionOutput::NewDownload()
             self->owner_.OnPrintTextStopped();
         self->owner_.SendReply(reply);
     };
-    return download_ = std::make_shared<CPrintDownloadDlg>(owner_.Window(), send);
+    const auto isLineLost = [self = QPointer(this)] { return !self || self->owner_.IsLineLost(); };
+    return download_ = std::make_shared<CPrintDownloadDlg>(owner_.Window(), send, isLineLost);
 }
 
 // Null, and the host is stopped, while another download is open.

@@ -287,6 +287,11 @@ void CChildFrame::OnPrintTextStopped()
     stream_.OnPrintTextStopped();
 }
 
+bool CChildFrame::IsLineLost() const
+{
+    return link_.IsLineLost();
+}
+
 const DdeDownloadRequest* CChildFrame::DdeJob() const
 {
     return jobs_.Pending().download ? &*jobs_.Pending().download : nullptr;

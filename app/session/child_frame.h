@@ -102,6 +102,7 @@ private:
 
     void SendReply(const QByteArray& text) override;
     void OnPrintTextStopped() override;
+    bool IsLineLost() const override;
     void SendCommand(const QString& text) override { SendString(text); }
     const DdeDownloadRequest* DdeJob() const override;
     void ClearTypeAhead() override { keyboard_.ClearTypeAhead(); }

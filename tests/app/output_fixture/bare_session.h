@@ -39,6 +39,7 @@ public:
     QByteArrayList replies;
 
     std::optional<DdeDownloadRequest> job;
+    bool lineLost = false;
     QString screen;
     CommandStates states;
     SessionOutput output{*this, states};
@@ -50,6 +51,7 @@ public:
     void SendReply(const QByteArray& text) override;
     void SendCommand(const QString& text) override { SendReply(text.toLatin1()); }
     void OnPrintTextStopped() override { stream_.OnPrintTextStopped(); }
+    bool IsLineLost() const override { return lineLost; }
     const DdeDownloadRequest* DdeJob() const override { return job ? &*job : nullptr; }
     void ClearTypeAhead() override {}
     QString ScreenText() const override { return screen; }
