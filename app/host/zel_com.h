@@ -38,8 +38,6 @@ public:
     bool Connect(QWidget* owner);
 
     bool IsConnected() const { return connected_; }
-    // From the moment a failure of the line is seen until the hang-up, and while not connected.
-    bool IsLineLost() const { return lineFailed_ || !connected_; }
     // Replaces the client-type identifier that the kind of connection would give; empty for none.
     void SetDotId(const QString& dotId) { dotIdOverride_ = dotId; }
     // What the logon sends after the script, so that the host knows the kind of client and line.

@@ -104,6 +104,9 @@ void CPrintDownloadDlg::CancelDdeDownload()
 void CPrintDownloadDlg::FinishDownload(bool endedBySession)
 {
     hostHasFinished_ = true;
+    // The user has chosen, so what waits for its slice is still written before the session goes.
+    if (endedBySession && stage_ == Stage::WritingKeptBlocks)
+        return WriteKeptBlocks(false);
     if (IsEnding() || (!endedBySession && !keptBlocks_.empty()))
         return;
     stage_ = Stage::Finishing;
@@ -181,15 +184,16 @@ bool CPrintDownloadDlg::Start()
     return !IsEnding();
 }
 
-// Those that come meanwhile are kept behind them. A Cancel or a lost line between two slices does to the rest
-// what it does to the pieces that wait in the stream: after a Cancel the next is written and answered ESC =,
-// and once the line has gone none is written.
-void CPrintDownloadDlg::WriteKeptBlocks()
+// Those that come meanwhile are kept behind them. A Cancel or a broken line between two slices does to the
+// rest what it does to the pieces that wait in the stream: after a Cancel the next is written and answered
+// ESC =, and once the line has broken none is written. A host that closed its side in order has all of them
+// written, also when the session ends before the last slice.
+void CPrintDownloadDlg::WriteKeptBlocks(bool inSlices)
 {
     QElapsedTimer slice;
     slice.start();
     for (int written = 0; !keptBlocks_.empty() && !isLineLost_(); ++written) {
-        if (written == kMostBlocksInASlice || slice.elapsed() >= kSliceMilliseconds) {
+        if (inSlices && (written == kMostBlocksInASlice || slice.elapsed() >= kSliceMilliseconds)) {
             const auto next = [this] {
                 if (stage_ == Stage::WritingKeptBlocks)
                     WriteKeptBlocks();

@@ -51,7 +51,7 @@ private:
 
     void OnContinueDownload();
     bool Start();
-    void WriteKeptBlocks();
+    void WriteKeptBlocks(bool inSlices = true);
     bool WriteBlock(const HostTextBlock& block);
     void Cancel();
     void End();

@@ -289,7 +289,7 @@ void CChildFrame::OnPrintTextStopped()
 
 bool CChildFrame::IsLineLost() const
 {
-    return link_.IsLineLost();
+    return stream_.IsLineLost();
 }
 
 const DdeDownloadRequest* CChildFrame::DdeJob() const

@@ -111,13 +111,12 @@ TEST_F(Download, ManyBlocksThatCameBeforeTheChoiceAreWrittenInSlicesWithTheEvent
     } cases[] = {
         {"nothing", [] {}, true},
         {"Cancel", [] { Click(*FindWindow("printDownload"), "cancel"); }, false, true},
-        {"a lost line", [&] { session->lineLost = true; }},
+        {"a lost line", [&] { session->LoseLine(); }},
     };
     for (const auto& test : cases) {
         RemoveFile(kFile);
         session->replies.clear();
         session->screen.clear();
-        session->lineLost = false;
         qsizetype answeredMeanwhile = -1;
         // Posted while the first piece is written.
         session->onReply = [&](const QByteArray&) {

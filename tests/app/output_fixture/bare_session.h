@@ -39,7 +39,6 @@ public:
     QByteArrayList replies;
 
     std::optional<DdeDownloadRequest> job;
-    bool lineLost = false;
     QString screen;
     CommandStates states;
     SessionOutput output{*this, states};
@@ -51,7 +50,8 @@ public:
     void SendReply(const QByteArray& text) override;
     void SendCommand(const QString& text) override { SendReply(text.toLatin1()); }
     void OnPrintTextStopped() override { stream_.OnPrintTextStopped(); }
-    bool IsLineLost() const override { return lineLost; }
+    bool IsLineLost() const override { return stream_.IsLineLost(); }
+    void LoseLine() { stream_.OnLineLost(); }
     const DdeDownloadRequest* DdeJob() const override { return job ? &*job : nullptr; }
     void ClearTypeAhead() override {}
     QString ScreenText() const override { return screen; }
