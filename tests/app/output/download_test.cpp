@@ -111,6 +111,8 @@ TEST_F(Download, ManyBlocksThatCameBeforeTheChoiceAreWrittenInSlicesWithTheEvent
     } cases[] = {
         {"nothing", [] {}, true},
         {"Cancel", [] { Click(*FindWindow("printDownload"), "cancel"); }, false, true},
+        {"the session's end", [&] { session->output.Close(); }, true},
+        // Last, since the stream stays without a line.
         {"a lost line", [&] { session->LoseLine(); }},
     };
     for (const auto& test : cases) {
