@@ -27,9 +27,11 @@ void BlockQueue::WhenEmpty(std::function<void()> callback)
 
 void BlockQueue::Clear()
 {
+    for (const Block& block : blocks_)
+        block.held.Release();
     blocks_.clear();
     rest_ = {};
-    current_.held.reset();
+    current_.held.Release();
     whenEmpty_ = {};
 }
 
@@ -47,7 +49,7 @@ void BlockQueue::Run()
             interpret_(rest_);
             // What is read from the line next may take its place.
             if (rest_.isEmpty())
-                current_.held.reset();
+                current_.held.Release();
         }
     }
     running_ = false;

@@ -24,8 +24,10 @@ public:
     HostBacklog& Backlog() { return backlog_; }
 
     // Print text that is still to be interpreted is not written any more, since the host will not hear its
-    // answer: once the line is lost, or until the next screen, after the host was told to stop.
+    // answer: once the line is lost, or until the next screen, after the host was told to stop its print
+    // text. A stop of anything else (a search, an image) leaves the print text that follows as it is.
     void OnLineLost() { state_.lineLost = true; }
+    bool IsLineLost() const { return state_.lineLost; }
     void OnPrintTextStopped() { state_.printTextStopped = true; }
 
     // Calls back when the session window has acted on all that has arrived. If it is held up in a dialog on

@@ -6,7 +6,7 @@ namespace korva {
 
 bool CCharBuf::Append(QByteArrayView bytes)
 {
-    if (Length() + bytes.size() > kLimit)
+    if (bytes.size() > Room())
         return false;
     bytes_.append(bytes);
     return true;

@@ -1,5 +1,7 @@
 #include "app/host/host_backlog.h"
 
+#include <utility>
+
 namespace korva {
 
 class HostBacklog::Ticket {
@@ -14,9 +16,16 @@ public:
         }
     }
 
-    ~Ticket()
+    ~Ticket() { Release(); }
+
+    Ticket(const Ticket&) = delete;
+    Ticket& operator=(const Ticket&) = delete;
+
+    void Release()
     {
-        count_->bytes -= bytes_;
+        if (bytes_ == 0)
+            return;
+        count_->bytes -= std::exchange(bytes_, 0);
         if (count_->full && count_->bytes <= kBound / 2) {
             count_->full = false;
             if (count_->onChange)
@@ -24,17 +33,20 @@ public:
         }
     }
 
-    Ticket(const Ticket&) = delete;
-    Ticket& operator=(const Ticket&) = delete;
-
 private:
     std::shared_ptr<Count> count_;
     qsizetype bytes_;
 };
 
+void HostBacklog::Share::Release() const
+{
+    if (ticket_)
+        ticket_->Release();
+}
+
 HostBacklog::Share HostBacklog::Hold(qsizetype bytes)
 {
-    return std::make_shared<const Ticket>(count_, bytes);
+    return Share(std::make_shared<Ticket>(count_, bytes));
 }
 
 } // namespace korva

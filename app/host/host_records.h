@@ -1,9 +1,10 @@
 // What the byte stream hands on: cells, screen headers, print text and the headers of images.
 #pragma once
 
+#include "app/host/host_backlog.h"
+
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 namespace korva {
@@ -42,9 +43,9 @@ struct SgmlImageInfo {
 };
 
 struct HostTextBlock {
-    QByteArray text;                  // holds only its own bytes
-    bool passThrough = false;         // meant for the printer as it stands
-    std::shared_ptr<const void> held; // counts the piece in the host's backlog until the last copy goes
+    QByteArray text;          // holds only its own bytes
+    bool passThrough = false; // meant for the printer as it stands
+    HostBacklog::Share held;  // released once the text is written or dropped
 };
 
 // Kept: the download has no target yet, and answers the host itself once it has written the block.

@@ -7,7 +7,8 @@ namespace {
 
 constexpr QByteArrayView kPieceMarker = "\033H\033A0\033U";
 constexpr QByteArrayView kDocumentMarker = "\033H\033A9\033U";
-constexpr qsizetype kMarkerLength = kPieceMarker.size();
+constexpr qsizetype kMarkerLength = PrintTextCollector::kMarkerLength;
+static_assert(kPieceMarker.size() == kMarkerLength && kDocumentMarker.size() == kMarkerLength);
 constexpr qsizetype kMostAtOnce = 4096;
 
 } // namespace
@@ -15,16 +16,19 @@ constexpr qsizetype kMostAtOnce = 4096;
 std::optional<PrintTextCollector::Ending> PrintTextCollector::Collect(QByteArrayView& data)
 {
     while (!data.isEmpty()) {
-        const QByteArrayView next = data.first(std::min(data.size(), kMostAtOnce));
-        if (!text_.Append(next)) {
-            data = {};
-            *this = {};
-            return Ending{Marker::TooLong, {}};
-        }
+        const QByteArrayView next = data.first(std::min({data.size(), kMostAtOnce, text_.Room()}));
+        const bool fits = text_.Append(next);
+        Q_ASSERT(fits);
         const qsizetype from = std::max<qsizetype>(0, text_.Length() - next.size() - kMarkerLength);
         const qsizetype piece = text_.Find(kPieceMarker, from).value_or(text_.Length());
         const qsizetype document = text_.Find(kDocumentMarker, from).value_or(text_.Length());
         const qsizetype fromMarker = text_.Length() - std::min(piece, document);
+        if (fromMarker == 0 && text_.Room() == 0) {
+            // No marker ends within the limit and a marker's length: the text is longer than the limit.
+            data = {};
+            *this = {};
+            return Ending{Marker::TooLong, {}};
+        }
         if (fromMarker == 0) {
             data = data.sliced(next.size());
             continue;

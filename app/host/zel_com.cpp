@@ -143,9 +143,6 @@ bool CZelCom::Send(const QByteArray& text)
     // What arrived before the line failed is still interpreted, but its answers have nowhere to go.
     if (lineFailed_)
         return true;
-    // Whoever stops the host, the print text that it sent before it heard that is not written.
-    if (text == kReplyStop)
-        stream_.OnPrintTextStopped();
     const QByteArray framed = kStartOfCommand + text + '\r';
     const ComResult result = COM_SEND(connectionId_, framed.data(), static_cast<std::int16_t>(framed.size()));
     if (result != 0 && !std::exchange(lineFailed_, true)) {

@@ -8,6 +8,7 @@
 #include "platform/desktop/placement.h"
 
 #include <QBoxLayout>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,11 +29,17 @@ struct UWM_CONTINUEDOWNLOAD {
     static constexpr int kType = 0x490;
 };
 
+// The blocks kept until the choice are written in slices of at most this many, or this long, with the event
+// loop's turn between them: a host that did not wait may have sent thousands.
+constexpr int kMostBlocksInASlice = 64;
+constexpr qint64 kSliceMilliseconds = 20;
+
 } // namespace
 
-CPrintDownloadDlg::CPrintDownloadDlg(QWidget& owner, Sender send)
+CPrintDownloadDlg::CPrintDownloadDlg(QWidget& owner, Sender send, LineCheck isLineLost)
     : Dialog("printDownload", "KORVA-VELMO Print/Download", &owner),
       send_(std::move(send)),
+      isLineLost_(std::move(isLineLost)),
       form_(new DownloadForm),
       activity_(Named<QLabel>("activity")),
       status_(Named<QLabel>("status")),
@@ -82,7 +89,10 @@ BlockOutcome CPrintDownloadDlg::WriteTextBlock(const HostTextBlock& block)
         keptBlocks_.push_back(block);
         return BlockOutcome::Kept;
     }
-    return stage_ == Stage::Running && WriteBlock(block) ? BlockOutcome::GoOn : BlockOutcome::Stop;
+    if (stage_ == Stage::Running)
+        return WriteBlock(block) ? BlockOutcome::GoOn : BlockOutcome::Stop;
+    block.held.Release();
+    return BlockOutcome::Stop;
 }
 
 void CPrintDownloadDlg::CancelDdeDownload()
@@ -94,6 +104,9 @@ void CPrintDownloadDlg::CancelDdeDownload()
 void CPrintDownloadDlg::FinishDownload(bool endedBySession)
 {
     hostHasFinished_ = true;
+    // The user has chosen, so what waits for its slice is still written before the session goes.
+    if (endedBySession && stage_ == Stage::WritingKeptBlocks)
+        return WriteKeptBlocks(false);
     if (IsEnding() || (!endedBySession && !keptBlocks_.empty()))
         return;
     stage_ = Stage::Finishing;
@@ -167,24 +180,45 @@ bool CPrintDownloadDlg::Start()
     }
 
     stage_ = Stage::WritingKeptBlocks;
-    for (bool goOn = true; goOn && !keptBlocks_.empty();) {
+    WriteKeptBlocks();
+    return !IsEnding();
+}
+
+// Those that come meanwhile are kept behind them. A Cancel or a broken line between two slices does to the
+// rest what it does to the pieces that wait in the stream: after a Cancel the next is written and answered
+// ESC =, and once the line has broken none is written. A host that closed its side in order has all of them
+// written, also when the session ends before the last slice.
+void CPrintDownloadDlg::WriteKeptBlocks(bool inSlices)
+{
+    QElapsedTimer slice;
+    slice.start();
+    for (int written = 0; !keptBlocks_.empty() && !isLineLost_(); ++written) {
+        if (inSlices && (written == kMostBlocksInASlice || slice.elapsed() >= kSliceMilliseconds)) {
+            const auto next = [this] {
+                if (stage_ == Stage::WritingKeptBlocks)
+                    WriteKeptBlocks();
+            };
+            QMetaObject::invokeMethod(this, next, Qt::QueuedConnection);
+            return;
+        }
         // Its own copy, since the download may end while it is written, and drop what it keeps.
         const HostTextBlock block = keptBlocks_.front();
-        goOn = WriteBlock(block);
+        const bool goOn = WriteBlock(block);
         if (IsEnding())
-            return false;
+            return;
         send_(goOn ? kReplyGoOn : kReplyStop);
         if (IsEnding())
-            return false;
+            return;
         keptBlocks_.pop_front();
+        if (!goOn)
+            break;
     }
-    if (IsEnding())
-        return false;
+    for (const HostTextBlock& block : keptBlocks_)
+        block.held.Release();
     keptBlocks_.clear();
     stage_ = Stage::Running;
     if (cancelled_ || hostHasFinished_)
         FinishDownload(false);
-    return !IsEnding();
 }
 
 // A block that comes after Cancel is still written.
@@ -193,6 +227,7 @@ bool CPrintDownloadDlg::WriteBlock(const HostTextBlock& block)
     ShowActivity();
     if (!targets_.WriteBlock(block))
         cancelled_ = true;
+    block.held.Release();
     return !cancelled_;
 }
 
@@ -210,6 +245,8 @@ void CPrintDownloadDlg::End()
 {
     stage_ = Stage::Over;
     // They count against what the host may send, and none of them will be written now.
+    for (const HostTextBlock& block : keptBlocks_)
+        block.held.Release();
     keptBlocks_.clear();
     SetMainWindowHidden(false);
     EndAllOf(this);

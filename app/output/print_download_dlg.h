@@ -19,8 +19,10 @@ class DownloadForm;
 class CPrintDownloadDlg : public Dialog {
 public:
     using Sender = std::function<void(const QByteArray&)>;
+    // True once the host can hear no answer, and then for good.
+    using LineCheck = std::function<bool()>;
 
-    CPrintDownloadDlg(QWidget& owner, Sender send);
+    CPrintDownloadDlg(QWidget& owner, Sender send, LineCheck isLineLost);
 
     // A download starts in one of these three ways. The first two return when it is over.
     void RunManual();
@@ -49,6 +51,7 @@ private:
 
     void OnContinueDownload();
     bool Start();
+    void WriteKeptBlocks(bool inSlices = true);
     bool WriteBlock(const HostTextBlock& block);
     void Cancel();
     void End();
@@ -59,6 +62,7 @@ private:
     void SetMainWindowHidden(bool hidden);
 
     Sender send_;
+    LineCheck isLineLost_;
     DownloadTargets targets_{*this};
     std::deque<HostTextBlock> keptBlocks_;
     Stage stage_ = Stage::Choosing;

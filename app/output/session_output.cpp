@@ -59,8 +59,10 @@ bool SessionOutput::HasDownloadDialog() const
 
 BlockOutcome SessionOutput::WriteTextBlock(const HostTextBlock& block)
 {
-    const auto download = download_;
-    return download ? download->WriteTextBlock(block) : BlockOutcome::Stop;
+    if (const auto download = download_)
+        return download->WriteTextBlock(block);
+    block.held.Release();
+    return BlockOutcome::Stop;
 }
 
 QString SessionOutput::GetPrintFormatCode()
@@ -127,16 +129,22 @@ void SessionOutput::Close()
 std::shared_ptr<CPrintDownloadDlg> SessionOutput::NewDownload()
 {
     const auto send = [self = QPointer(this)](const QByteArray& reply) {
-        if (self)
-            self->owner_.SendReply(reply);
+        if (!self)
+            return;
+        if (reply == kReplyStop)
+            self->owner_.OnPrintTextStopped();
+        self->owner_.SendReply(reply);
     };
-    return download_ = std::make_shared<CPrintDownloadDlg>(owner_.Window(), send);
+    const auto isLineLost = [self = QPointer(this)] { return !self || self->owner_.IsLineLost(); };
+    return download_ = std::make_shared<CPrintDownloadDlg>(owner_.Window(), send, isLineLost);
 }
 
 // Null, and the host is stopped, while another download is open.
 std::shared_ptr<CPrintDownloadDlg> SessionOutput::OpenDownload(const HostTextBlock& firstBlock)
 {
     if (HasDownloadDialog()) {
+        firstBlock.held.Release();
+        owner_.OnPrintTextStopped();
         owner_.SendCommand(kReplyStop);
         return nullptr;
     }

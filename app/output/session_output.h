@@ -35,6 +35,11 @@ public:
 
     // Straight to the link, as the answers of a download go.
     virtual void SendReply(const QByteArray& text) = 0;
+    // The host has been told to stop its print text, so what it sent before it heard that is not written.
+    virtual void OnPrintTextStopped() = 0;
+    // From the moment the line was found broken until the failure is handled: the print text that is still
+    // to be written is not, as the host hears no answer.
+    virtual bool IsLineLost() const = 0;
     // As a command of the session, which becomes busy.
     virtual void SendCommand(const QString& text) = 0;
 

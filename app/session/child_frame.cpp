@@ -282,6 +282,16 @@ void CChildFrame::SendReply(const QByteArray& text)
     link_.Send(text);
 }
 
+void CChildFrame::OnPrintTextStopped()
+{
+    stream_.OnPrintTextStopped();
+}
+
+bool CChildFrame::IsLineLost() const
+{
+    return stream_.IsLineLost();
+}
+
 const DdeDownloadRequest* CChildFrame::DdeJob() const
 {
     return jobs_.Pending().download ? &*jobs_.Pending().download : nullptr;

@@ -101,6 +101,8 @@ private:
     void ValidateClient() override { RunClientValidation(ValidationTime::DuringResearch); }
 
     void SendReply(const QByteArray& text) override;
+    void OnPrintTextStopped() override;
+    bool IsLineLost() const override;
     void SendCommand(const QString& text) override { SendString(text); }
     const DdeDownloadRequest* DdeJob() const override;
     void ClearTypeAhead() override { keyboard_.ClearTypeAhead(); }

@@ -84,6 +84,28 @@ TEST(Stream, RefusesATextThatOutgrowsTheBufferAndThenShowsTheScreen)
     EXPECT_EQ(session.stream.Backlog().Bytes(), 0);
 }
 
+TEST(Stream, TakesATextOfUpToTheLimitWhereverItsBlocksAreCut)
+{
+    for (const qsizetype length : {CCharBuf::kLimit - 10, CCharBuf::kLimit, CCharBuf::kLimit + 1}) {
+        const bool taken = length <= CCharBuf::kLimit;
+        const QByteArray text(length, 'x');
+        const QByteArray bytes = "\033P" + text + kPieceMarker + "after";
+        const qsizetype end = 2 + length; // of the text
+        for (const qsizetype cut : {end - 4095, end - 1, end, end + 3, end + 6, end + 7, bytes.size()}) {
+            RecordingSession session;
+            session.Feed(bytes.first(cut), cut);
+            session.Feed(bytes.sliced(cut));
+            session.Feed("next");
+            // What follows a refused text in its block is lost, so only the next block is sure to show.
+            EXPECT_TRUE(taken ? session.log == "{print " + text + "}afternext"
+                              : session.log.startsWith("{finished}") && session.log.endsWith("next"))
+                << length << " bytes, cut " << cut - end << " from the end of the text: "
+                << session.log.first(std::min<qsizetype>(session.log.size(), 20)).toStdString();
+            EXPECT_EQ(session.replies, taken ? QByteArrayList{} : QByteArrayList{kReplyStop}) << length;
+        }
+    }
+}
+
 TEST(Stream, WritesNoQueuedPieceOnceTheHostWasStoppedOrTheLineLost)
 {
     const QByteArray queued = "\033Pa" + kPieceMarker + "\033Pb" + kPieceMarker;

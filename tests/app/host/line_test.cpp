@@ -1,8 +1,11 @@
 // The link and the stream with the whole client, over a real socket to a host that sends what a test gives
 // it.
 #include "app/host/zel_com.h"
+#include "platform/files.h"
 #include "tests/app/client_fixture/client.h"
 #include "tests/app/host_fakes/host_bytes.h"
+
+#include <QLineEdit>
 
 namespace korva::test {
 namespace {
@@ -56,6 +59,37 @@ TEST_F(OverALine, APrintTextTooLongToKeepIsRefusedAndTheNextScreenIsPainted)
     EXPECT_THAT(client.ScreenText(), Has("After"));
     EXPECT_FALSE(Status().busy);
     EXPECT_THAT(MessageLines(), Has("more than 16 MB in one piece"));
+}
+
+TEST_F(OverALine, AStopOfAnythingButPrintTextLeavesThePrintTextThatFollows)
+{
+    const struct {
+        const char* name;
+        std::function<void()> stop;
+    } cases[] = {
+        {"Stop Search",
+         [&] {
+             host.Send("\033L");
+             ASSERT_TRUE(WaitFor([] { return Status().busy; }));
+             client.Do(Command::StopSearch);
+         }},
+        {"an image too large",
+         [&] { host.Send("\033L\033I" + DataFrame(ImageTags(6), CCharBuf::kLimit + 1)); }},
+    };
+    for (const auto& test : cases) {
+        RemoveFile("C:\\A.DSK");
+        test.stop();
+        EXPECT_EQ(host.NextCommand(), kReplyStop) << test.name;
+        user.ExpectDialog("printDownload", [](QDialog& dialog) {
+            Child<QLineEdit>(dialog, "file").setText("C:\\A.DSK");
+            Click(dialog, "ok");
+        });
+        host.Send("\033P" + QByteArray(test.name) + kFinalMarker);
+        EXPECT_EQ(host.NextCommand(), kReplyGoOn) << test.name;
+        ASSERT_TRUE(client.Show(host, Screen("After"))) << test.name;
+        EXPECT_EQ(GetFile("C:\\A.DSK"), test.name);
+        EXPECT_TRUE(user.Done()) << test.name;
+    }
 }
 
 } // namespace korva::test

@@ -1,4 +1,5 @@
 // Downloads with the whole client, over a real connection.
+#include "app/output/download_targets.h"
 #include "platform/files.h"
 #include "tests/app/client_fixture/client.h"
 #include "tests/app/output_fixture/bare_session.h"
@@ -95,6 +96,62 @@ TEST(Delivery, ALostLineKeepsWhatWasAcknowledgedAndEndsTheDialog)
     EXPECT_TRUE(GetFile(kFile) == large);
     EXPECT_EQ(Printouts().size(), 1);
     EXPECT_EQ(FindWindow("printDownload"), nullptr);
+}
+
+TEST(Delivery, AHostThatWaitsForEachAnswerHasEveryPieceWrittenHoweverLongAndHoweverTheDialogOpens)
+{
+    const struct {
+        const char* name;
+        QByteArray opening;
+    } starts[] = {{"text alone", ""}, {"a delivery", kAnnounceDelivery}, {"an announcement", kOpenDownload}};
+    const QList<qsizetype> rows[] = {{5'000'000}, {3'000'000, 1'500'000}, {CCharBuf::kLimit}};
+    for (const auto& start : starts) {
+        for (const QList<qsizetype>& sizes : rows) {
+            const std::string name = start.name + (" " + QByteArray::number(sizes.front())).toStdString();
+            ScriptedHost host;
+            Client client;
+            User user;
+            RemoveFile(kFile);
+            ASSERT_TRUE(client.SignOn()) << name;
+            const HostBacklog& backlog = client.Frame().Stream().Backlog();
+
+            // A delivery takes the choices of the last download, and asks nothing.
+            const bool delivery = start.opening == kAnnounceDelivery;
+            LastDownloadChoices() =
+                delivery ? DownloadChoices{.toFile = true, .file = kFile} : DownloadChoices{};
+            if (!delivery)
+                ExpectChoiceOfFile(user);
+            QByteArray written;
+            QByteArrayList toSend;
+            for (const qsizetype size : sizes) {
+                toSend << Piece(QByteArray::number(size).leftJustified(size, '.'));
+                written += toSend.back().sliced(2, size);
+            }
+            toSend << LastPiece("The end") << Screen("After");
+            written += "The end";
+            QStringList commands;
+            // The test's own code is held up below the dialog, so the host acts from the event loop.
+            QTimer hostsTurn;
+            QObject::connect(&hostsTurn, &QTimer::timeout, [&] {
+                if (host.WaitingCommands().isEmpty())
+                    return;
+                commands << host.NextCommand();
+                if (!toSend.isEmpty())
+                    host.Send(toSend.takeFirst());
+            });
+            hostsTurn.start(1);
+            host.Send(start.opening + (start.opening == kOpenDownload ? QByteArray() : toSend.takeFirst()));
+
+            ASSERT_TRUE(client.WaitForScreen("After")) << name;
+            QStringList expected(sizes.size() + 1, kReplyGoOn);
+            if (start.opening == kOpenDownload)
+                expected.prepend("GENERIC");
+            EXPECT_EQ(commands, expected) << name;
+            EXPECT_TRUE(GetFile(kFile) == written) << name;
+            EXPECT_TRUE(WaitFor([&] { return backlog.Bytes() == 0; })) << name;
+            EXPECT_EQ(FindWindow("printDownload"), nullptr) << name;
+        }
+    }
 }
 
 TEST(Delivery, AHostThatDoesNotWaitIsHeldBackByTheLineAndWhatItSentIsWrittenOnlyIfItClosesInOrder)

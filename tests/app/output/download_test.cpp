@@ -94,6 +94,66 @@ TEST_F(Download, TextThatComesBeforeTheChoiceIsAnsweredOnlyOnceWritten)
     }
 }
 
+TEST_F(Download, ManyBlocksThatCameBeforeTheChoiceAreWrittenInSlicesWithTheEventLoopsTurnBetween)
+{
+    constexpr int kPieces = 300;
+    QByteArrayList texts;
+    QByteArray sent;
+    for (int piece = 0; piece < kPieces; ++piece) {
+        texts << QByteArray::number(piece) + ' ';
+        sent += piece + 1 < kPieces ? Piece(texts.back()) : LastPiece(texts.back());
+    }
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+        bool whole = false;
+        bool stopped = false;
+    } cases[] = {
+        {"nothing", [] {}, true},
+        {"Cancel", [] { Click(*FindWindow("printDownload"), "cancel"); }, false, true},
+        {"the session's end", [&] { session->output.Close(); }, true},
+        // Last, since the stream stays without a line.
+        {"a lost line", [&] { session->LoseLine(); }},
+    };
+    for (const auto& test : cases) {
+        RemoveFile(kFile);
+        session->replies.clear();
+        session->screen.clear();
+        qsizetype answeredMeanwhile = -1;
+        // Posted while the first piece is written.
+        session->onReply = [&](const QByteArray&) {
+            if (session->replies.size() > 1)
+                return;
+            const auto meanwhile = [&] {
+                answeredMeanwhile = session->replies.size();
+                test.meanwhile();
+            };
+            QMetaObject::invokeMethod(session.get(), meanwhile, Qt::QueuedConnection);
+        };
+        user.ExpectDialog("printDownload", [&](QDialog& dialog) {
+            EXPECT_TRUE(WaitFor([&] { return session->screen.endsWith("after"); }));
+            Choose(dialog, {"toFile"});
+        });
+        session->Receive(sent + "after");
+        ASSERT_TRUE(WaitFor([&] { return user.Done() && !session->output.HasDownloadDialog(); }))
+            << test.name;
+
+        EXPECT_GE(answeredMeanwhile, 1) << test.name;
+        EXPECT_LT(answeredMeanwhile, kPieces) << test.name;
+        // The pieces in order, each answered once it was written, and after a stop nothing more.
+        const qsizetype answered = session->replies.size();
+        const qsizetype goOn = session->replies.count(kReplyGoOn);
+        EXPECT_EQ(answered - goOn, test.stopped ? 1 : 0) << test.name;
+        EXPECT_TRUE(!test.stopped || session->replies.back() == kReplyStop) << test.name;
+        if (test.whole) {
+            EXPECT_EQ(answered, kPieces) << test.name;
+        } else {
+            EXPECT_LT(answered, kPieces) << test.name;
+        }
+        EXPECT_EQ(GetFile(kFile), texts.first(answered).join()) << test.name;
+    }
+}
+
 TEST_F(Download, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 {
     const std::pair<QString, const char*> cases[] = {{"append", "old12"}, {"replace", "12"}, {"", "old12"}};

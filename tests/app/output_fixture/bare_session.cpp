@@ -38,7 +38,9 @@ void BareSession::SendReply(const QByteArray& text)
     replies << text;
     if (onReply)
         onReply(text);
-    if (text != kReplyStop && !script.isEmpty())
+    if (text == kReplyStop)
+        Receive("\033U");
+    else if (!script.isEmpty())
         Receive(script.takeFirst());
 }
 

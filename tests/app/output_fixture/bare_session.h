@@ -30,7 +30,8 @@ class BareSession : public QWidget, public OutputOwner, public SessionSink {
 public:
     BareSession();
 
-    // Plays the host: sends one of these after each reply but a stop, in blocks of `blockSize` bytes.
+    // Plays the host: sends one of these after each reply but a stop, in blocks of `blockSize` bytes. After a
+    // stop it ends the screen, before which no print text would be written.
     QByteArrayList script;
     qsizetype blockSize = 4096;
     // Called with each reply, before the host goes on.
@@ -48,6 +49,9 @@ public:
     QWidget& Window() override { return *this; }
     void SendReply(const QByteArray& text) override;
     void SendCommand(const QString& text) override { SendReply(text.toLatin1()); }
+    void OnPrintTextStopped() override { stream_.OnPrintTextStopped(); }
+    bool IsLineLost() const override { return stream_.IsLineLost(); }
+    void LoseLine() { stream_.OnLineLost(); }
     const DdeDownloadRequest* DdeJob() const override { return job ? &*job : nullptr; }
     void ClearTypeAhead() override {}
     QString ScreenText() const override { return screen; }
