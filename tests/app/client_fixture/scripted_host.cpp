@@ -1,6 +1,7 @@
 #include "tests/app/client_fixture/scripted_host.h"
 
 #include "platform/profile.h"
+#include "tests/comm/fakes/peers.h"
 #include "tests/support/testing.h"
 
 #include <sys/socket.h>
@@ -75,12 +76,8 @@ void ScriptedHost::DropLine()
 
 void ScriptedHost::CutLine()
 {
-    if (!socket_)
-        return;
-    // A close would wait behind what the client has not taken; a reset does not.
-    const linger reset{.l_onoff = 1, .l_linger = 0};
-    setsockopt(static_cast<int>(socket_->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-    socket_->abort();
+    if (socket_)
+        ResetConnection(*socket_);
 }
 
 void ScriptedHost::CloseItsSide()

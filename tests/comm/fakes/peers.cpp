@@ -18,6 +18,13 @@ void EnterEndpoint(const QString& section, const QString& name, int port, const 
                    "127.0.0.1:" + QString::number(port) + (option.isEmpty() ? "" : ',' + option));
 }
 
+void ResetConnection(QAbstractSocket& socket)
+{
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    socket.abort();
+}
+
 void ScriptedPeer::Expect(const QByteArray& text, const QByteArray& answer)
 {
     expected_.emplace_back(text, answer);
@@ -79,11 +86,8 @@ void LoopbackPeer::Disconnect()
 
 void LoopbackPeer::Reset()
 {
-    if (!client_)
-        return;
-    const linger reset{.l_onoff = 1, .l_linger = 0};
-    setsockopt(static_cast<int>(client_->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-    client_->abort();
+    if (client_)
+        ResetConnection(*client_);
 }
 
 RefusingPort::RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))

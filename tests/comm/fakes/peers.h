@@ -18,6 +18,9 @@ namespace korva::test {
 // Has a name in a driver's section of WIN.INI lead to a port on the loopback interface.
 void EnterEndpoint(const QString& section, const QString& name, int port, const QString& option = {});
 
+// Resets a connection at once: a close would wait behind what the other side has not taken.
+void ResetConnection(QAbstractSocket& socket);
+
 // Works while the test dispatches events.
 class ScriptedPeer {
 public:
