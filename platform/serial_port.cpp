@@ -50,6 +50,12 @@ tcflag_t RateFlag(int bitsPerSecond)
     return BOTHER;
 }
 
+// What the modem-line ioctls give on a device that has no such lines, such as a pseudo-terminal.
+bool MeansNoModemLines(int error)
+{
+    return error == ENOTTY || error == EINVAL;
+}
+
 int ErrorOf(int result)
 {
     return result < 0 ? errno : 0;
@@ -98,8 +104,7 @@ int SerialPort::SetDtr(bool raised) const
 {
     const int line = TIOCM_DTR;
     const int error = ErrorOf(ioctl(device_.Number(), raised ? TIOCMBIS : TIOCMBIC, &line));
-    const bool hasNoLine = error == ENOTTY || error == EINVAL || device_.IsHungUp();
-    return hasNoLine ? 0 : error;
+    return MeansNoModemLines(error) || device_.IsHungUp() ? 0 : error;
 }
 
 int SerialPort::SetBreak(bool held) const
@@ -128,11 +133,8 @@ ChcLineStatus SerialPort::ModemLines() const
     if (LineSignals* source = LineSources().value(path_))
         return device_.IsHungUp() || !source->IsPresent() ? 0 : source->ModemLines();
     int lines = 0;
-    if (ioctl(device_.Number(), TIOCMGET, &lines) != 0) {
-        const int error = errno;
-        const bool hasNoLines = error == ENOTTY || error == EINVAL;
-        return hasNoLines && !device_.IsHungUp() ? kLineWorking : 0;
-    }
+    if (ioctl(device_.Number(), TIOCMGET, &lines) != 0)
+        return MeansNoModemLines(errno) && !device_.IsHungUp() ? kLineWorking : 0;
     return (lines & TIOCM_CTS ? CHC_CTS : 0) | (lines & TIOCM_DSR ? CHC_DSR : 0) |
            (lines & TIOCM_CAR ? CHC_DCD : 0);
 }
